@@ -1,0 +1,20 @@
+# The packaged data root: project.json copied in, build_info.json stamped on every build.
+file(MAKE_DIRECTORY ${GAME_DATA_ROOT})
+configure_file(${CMAKE_SOURCE_DIR}/project.json ${GAME_DATA_ROOT}/project.json COPYONLY)
+
+add_custom_target(build_stamp ALL
+  COMMAND ${CMAKE_COMMAND}
+    -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
+    -DPROJECT_FILE=${CMAKE_SOURCE_DIR}/project.json
+    -DOUTPUT=${GAME_DATA_ROOT}/build_info.json
+    -P ${CMAKE_SOURCE_DIR}/cmake/write_build_info.cmake
+  COMMENT "Stamping build_info.json"
+  VERBATIM)
+
+# Gives a program the data root: natively it lies beside the executable; the browser build preloads it.
+function(game_packaged_data target)
+  add_dependencies(${target} build_stamp)
+  if(EMSCRIPTEN)
+    target_link_options(${target} PRIVATE "SHELL:--preload-file ${GAME_DATA_ROOT}@/data")
+  endif()
+endfunction()

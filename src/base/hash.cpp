@@ -1,0 +1,36 @@
+#include "base/hash.hpp"
+
+namespace game {
+
+uint32_t fnv1a32(std::string_view bytes, uint32_t start) {
+  constexpr uint32_t PRIME = 16777619u;
+  uint32_t h = start;
+  for (char c : bytes) {
+    h ^= static_cast<uint8_t>(c);
+    h *= PRIME;
+  }
+  return h;
+}
+
+uint32_t string_hash(std::string_view text) { return fnv1a32(text); }
+
+uint32_t fmix32(uint32_t h) {
+  h ^= h >> 16;
+  h *= 0x85ebca6bu;
+  h ^= h >> 13;
+  h *= 0xc2b2ae35u;
+  h ^= h >> 16;
+  return h;
+}
+
+std::string hex8(uint32_t h) {
+  static constexpr char DIGITS[] = "0123456789abcdef";
+  std::string text(8, '0');
+  for (int i = 7; i >= 0; --i) {
+    text[static_cast<size_t>(i)] = DIGITS[h & 0xfu];
+    h >>= 4;
+  }
+  return text;
+}
+
+}  // namespace game

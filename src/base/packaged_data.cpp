@@ -1,0 +1,58 @@
+#include "base/packaged_data.hpp"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view DATA_ARGUMENT = "--data=";
+
+bool stays_inside_root(std::string_view relative_path) {
+  if (relative_path.empty() || relative_path.find('\0') != std::string_view::npos) return false;
+  std::filesystem::path path(relative_path);
+  if (path.has_root_path()) return false;
+  for (const std::filesystem::path& step : path) {
+    if (step == "..") return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+PackagedData::PackagedData(std::filesystem::path root) : root_(std::move(root)) {}
+
+PackagedData PackagedData::beside_executable() {
+#ifdef __EMSCRIPTEN__
+  return PackagedData("/data");
+#else
+  std::error_code error;
+  std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return PackagedData("data");
+  return PackagedData(executable.parent_path() / "data");
+#endif
+}
+
+PackagedData PackagedData::from_arguments(std::span<const std::string_view> arguments) {
+  for (std::string_view argument : arguments) {
+    if (argument.starts_with(DATA_ARGUMENT)) return PackagedData(std::string(argument.substr(DATA_ARGUMENT.size())));
+  }
+  return beside_executable();
+}
+
+std::optional<std::string> PackagedData::read(std::string_view relative_path) const {
+  if (!stays_inside_root(relative_path)) return std::nullopt;
+  const std::filesystem::path path = root_ / relative_path;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::ostringstream text;
+  text << file.rdbuf();
+  if (file.bad()) return std::nullopt;
+  return text.str();
+}
+
+}  // namespace game

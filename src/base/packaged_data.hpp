@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+// Read-only packaged files ("project.json", "build_info.json", "floors/...", "assets/...") by relative
+// path under one data root.
+class PackagedData {
+ public:
+  explicit PackagedData(std::filesystem::path root);
+
+  // The root the build lays out: the folder "data" beside the executable natively, the preloaded "/data"
+  // in the browser.
+  static PackagedData beside_executable();
+  // The root named by a "--data=<folder>" argument, or the one beside the executable.
+  static PackagedData from_arguments(std::span<const std::string_view> arguments);
+
+  const std::filesystem::path& root() const { return root_; }
+
+  // The whole file, or none when it is missing or unreadable, or when the path is not a plain relative
+  // path inside the root (absolute, or with a ".." step): names can come from outside.
+  std::optional<std::string> read(std::string_view relative_path) const;
+
+ private:
+  std::filesystem::path root_;
+};
+
+}  // namespace game

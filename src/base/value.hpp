@@ -1,0 +1,118 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "base/point.hpp"
+#include "base/rect.hpp"
+
+namespace game {
+
+class Value;
+using Array = std::vector<Value>;
+
+// A dictionary that keeps its keys in insertion order: event and record key order is visible in game-log JSON.
+// Lookups with a fallback give it for a missing key and for a value of another kind.
+class Dict {
+ public:
+  using Entry = std::pair<std::string, Value>;
+  using const_iterator = std::vector<Entry>::const_iterator;
+
+  Dict() = default;
+  // A repeated key keeps its first position and takes the last value, as set() does.
+  Dict(std::initializer_list<Entry> entries);
+
+  // Replaces the value of a present key in place, or appends the key.
+  void set(std::string key, Value value);
+  bool erase(std::string_view key);
+
+  bool contains(std::string_view key) const;
+  const Value* find(std::string_view key) const;
+  Value* find(std::string_view key);
+  // The value under key, or a null value when the key is missing.
+  const Value& get(std::string_view key) const;
+
+  bool get_bool(std::string_view key, bool fallback = false) const;
+  int64_t get_int(std::string_view key, int64_t fallback = 0) const;
+  double get_real(std::string_view key, double fallback = 0.0) const;
+  std::string get_text(std::string_view key, std::string_view fallback = {}) const;
+  Point get_point(std::string_view key, Point fallback = {}) const;
+
+  size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+  const_iterator begin() const { return entries_.begin(); }
+  const_iterator end() const { return entries_.end(); }
+
+  // Two dictionaries are equal when they hold the same keys in the same order with equal values.
+  friend bool operator==(const Dict&, const Dict&);
+
+ private:
+  std::vector<Entry> entries_;
+};
+
+// One dynamically typed value of the game's records and events. Kinds never convert into each other:
+// Value(1) and Value(1.0) are different values.
+class Value {
+ public:
+  enum class Kind { Null, Bool, Int, Real, Text, Point, Rect, Array, Dict };
+
+  Value() = default;
+  Value(std::nullptr_t) {}
+  Value(bool b) : data_(b) {}
+  template <std::integral T>
+  requires(!std::same_as<T, bool> && !std::same_as<T, char>) Value(T i) : data_(static_cast<int64_t>(i)) {}
+  Value(double d) : data_(d) {}
+  Value(const char* text) : data_(std::string(text)) {}
+  Value(std::string_view text) : data_(std::string(text)) {}
+  Value(std::string text) : data_(std::move(text)) {}
+  Value(Point p) : data_(p) {}
+  Value(Rect r) : data_(r) {}
+  Value(Array items) : data_(std::move(items)) {}
+  Value(Dict dict) : data_(std::move(dict)) {}
+
+  Kind kind() const { return static_cast<Kind>(data_.index()); }
+  bool is_null() const { return kind() == Kind::Null; }
+  bool is_bool() const { return kind() == Kind::Bool; }
+  bool is_int() const { return kind() == Kind::Int; }
+  bool is_real() const { return kind() == Kind::Real; }
+  bool is_text() const { return kind() == Kind::Text; }
+  bool is_point() const { return kind() == Kind::Point; }
+  bool is_rect() const { return kind() == Kind::Rect; }
+  bool is_array() const { return kind() == Kind::Array; }
+  bool is_dict() const { return kind() == Kind::Dict; }
+
+  // The value when it is of the asked kind, the fallback otherwise.
+  bool as_bool(bool fallback = false) const;
+  int64_t as_int(int64_t fallback = 0) const;
+  double as_real(double fallback = 0.0) const;
+  std::string as_text(std::string_view fallback = {}) const;
+  Point as_point(Point fallback = {}) const;
+  Rect as_rect(Rect fallback = {}) const;
+
+  // The contained text, array or dictionary, or null when the value is of another kind.
+  const std::string* if_text() const { return std::get_if<std::string>(&data_); }
+  const Array* if_array() const { return std::get_if<Array>(&data_); }
+  Array* if_array() { return std::get_if<Array>(&data_); }
+  const Dict* if_dict() const { return std::get_if<Dict>(&data_); }
+  Dict* if_dict() { return std::get_if<Dict>(&data_); }
+
+  friend bool operator==(const Value&, const Value&) = default;
+
+ private:
+  template <typename T>
+  T held_or(T fallback) const {
+    const T* held = std::get_if<T>(&data_);
+    return held ? *held : fallback;
+  }
+
+  std::variant<std::monostate, bool, int64_t, double, std::string, Point, Rect, Array, Dict> data_;
+};
+
+}  // namespace game
