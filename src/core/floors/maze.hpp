@@ -25,6 +25,7 @@ using CellSet = std::set<int32_t>;
 // `rooms`.
 class Maze {
  public:
+  // The directions of direction.hpp, for code that names them through the grid.
   static constexpr int32_t DIR_N = game::DIR_N;
   static constexpr int32_t DIR_E = game::DIR_E;
   static constexpr int32_t DIR_S = game::DIR_S;
@@ -35,7 +36,7 @@ class Maze {
   static constexpr int32_t ROOM_NORMAL = 0;
   static constexpr int32_t ROOM_WIZARD = 1;  // a caster's room
   static constexpr int32_t ROOM_ARROW = 2;   // a room whose wall trap fires arrows
-  static constexpr int64_t LARGE_ROOM_CELLS = 12;
+  static constexpr int32_t LARGE_ROOM_CELLS = 12;
 
   int32_t width = 6;
   int32_t height = 8;
@@ -99,10 +100,11 @@ class Maze {
 
   // Breadth-first searches through open walls. Replays repeat their orders: a first-in first-out queue, a cell
   // marked when it is queued, neighbours tried N, E, S, W.
+  // The cells with exactly one opening, in index order.
   std::vector<Point> dead_ends() const;
   // Steps from the cell per cell index, -1 where unreachable.
   std::vector<int32_t> distances(Point from) const;
-  // As distances, never entering the cell with the blocked index.
+  // As distances, never entering the cell with the blocked index: -1 everywhere when the start has it.
   std::vector<int32_t> distances_except(Point from, int32_t blocked) const;
   // Whether the active cells outside the blocked set form one piece.
   bool connected_except(const CellSet& blocked) const;
