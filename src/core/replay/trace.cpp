@@ -19,7 +19,7 @@ int64_t Trace::span_open(std::string_view kind, Dict attrs) {
   int64_t parent = current_span();
   spans.push_back(TraceSpan{
       {"id", id}, {"parent", parent}, {"kind", kind}, {"step_start", step}, {"step_end", -1}, {"attrs", attrs}});
-  // Logged before the push, so the entry stands in the parent.
+  // Logged before the id goes on the open stack, so the entry stands in the parent.
   entries.push_back(
       _with(_now(PLAIN, "span_open"), {{"id", id}, {"kind", kind}, {"parent", parent}, {"attrs", attrs}}));
   open_.push_back(id);
@@ -104,8 +104,10 @@ void Trace::input(int32_t level, std::string_view letter, std::string_view actio
 
 std::string Trace::hex8(int64_t h) { return game::hex8(static_cast<uint32_t>(h)); }
 
-TraceEntry Trace::_head(int64_t seq, int64_t step, int64_t depth, int64_t span, int32_t level, std::string_view type) {
-  return TraceEntry{{"seq", seq}, {"step", step}, {"depth", depth}, {"span", span}, {"level", level}, {"type", type}};
+TraceEntry Trace::_head(int64_t seq, int64_t at_step, int64_t at_depth, int64_t in_span, int32_t level,
+                        std::string_view type) {
+  return TraceEntry{{"seq", seq},      {"step", at_step}, {"depth", at_depth},
+                    {"span", in_span}, {"level", level},  {"type", type}};
 }
 
 TraceEntry Trace::_now(int32_t level, std::string_view type) const {

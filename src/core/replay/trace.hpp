@@ -74,7 +74,8 @@ class Trace {
 
  private:
   // The leading keys every entry shares.
-  static TraceEntry _head(int64_t seq, int64_t step, int64_t depth, int64_t span, int32_t level, std::string_view type);
+  static TraceEntry _head(int64_t seq, int64_t at_step, int64_t at_depth, int64_t in_span, int32_t level,
+                          std::string_view type);
   // The head of an entry made now, to be appended.
   TraceEntry _now(int32_t level, std::string_view type) const;
   // The head followed by the keys of its type, in order.

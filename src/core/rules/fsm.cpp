@@ -39,8 +39,8 @@ std::string dot_escaped(std::string_view text) {
 
 }  // namespace
 
-Fsm::Fsm(std::vector<std::string> names_, Table table_, int32_t start)
-    : names(std::move(names_)), table(std::move(table_)), state(start) {
+Fsm::Fsm(std::vector<std::string> state_names, Table allowed, int32_t start)
+    : names(std::move(state_names)), table(std::move(allowed)), state(start) {
   for (const Row& row : table) {
     if (!_known(row.state)) {
       // A row of an unknown state can never be consulted, so its targets are not checked.

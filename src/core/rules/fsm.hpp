@@ -19,7 +19,7 @@ class Fsm {
   using Table = std::vector<Row>;
 
   // Checks the table at once and reports each unknown state, in table order, then a bad start.
-  Fsm(std::vector<std::string> names, Table table, int32_t start = 0);
+  Fsm(std::vector<std::string> state_names, Table allowed, int32_t start = 0);
 
   // The state's name, or "?" and its number for a state outside the list.
   std::string name_of(int32_t state) const;

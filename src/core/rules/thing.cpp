@@ -36,10 +36,11 @@ constexpr std::array<KindRule, Thing::NAMES.size()> KIND_RULES = {{
     {false, false, false, Remembered::NEVER},      // piece
 }};
 
+bool is_kind(int32_t kind) { return kind >= 0 && static_cast<size_t>(kind) < Thing::NAMES.size(); }
+
 // A number that is no kind has no properties at all.
 KindRule rule_of(int32_t kind) {
-  if (kind < 0 || static_cast<size_t>(kind) >= KIND_RULES.size()) return {false, false, false, Remembered::NEVER};
-  return KIND_RULES[static_cast<size_t>(kind)];
+  return is_kind(kind) ? KIND_RULES[static_cast<size_t>(kind)] : KindRule{false, false, false, Remembered::NEVER};
 }
 
 }  // namespace
@@ -47,8 +48,7 @@ KindRule rule_of(int32_t kind) {
 Thing Thing::make(int32_t kind, Point at, int64_t value) { return Thing{kind, at, value, false}; }
 
 std::string Thing::kind_name() const {
-  if (kind < 0 || static_cast<size_t>(kind) >= NAMES.size()) return {};
-  return std::string(NAMES[static_cast<size_t>(kind)]);
+  return is_kind(kind) ? std::string(NAMES[static_cast<size_t>(kind)]) : std::string();
 }
 
 bool Thing::blocks() const { return rule_of(kind).blocks; }
