@@ -13,5 +13,6 @@ void line(const std::string& text) { std::printf("%s\n", text.c_str()); }
 int main() {
   game::determinism::base_rows();
   game::determinism::floor_rows();
+  game::determinism::trace_rows();
   return 0;
 }

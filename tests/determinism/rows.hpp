@@ -10,5 +10,6 @@ void line(const std::string& text);
 // The sections of the output, one per area, in this order.
 void base_rows();
 void floor_rows();
+void trace_rows();
 
 }  // namespace game::determinism
