@@ -275,10 +275,11 @@ TEST(EventBuilders, EveryKeyHoldsTheKindOfValueItsNameStandsFor) {
   for (const Sample& sample : samples()) {
     for (const auto& [key, value] : sample.full) {
       if (payloads.contains(key)) continue;
-      const auto special = except.find({sample.kind, key});
+      const auto differing = except.find({sample.kind, key});
       const auto usual = kind_of.find(key);
-      ASSERT_TRUE(special != except.end() || usual != kind_of.end()) << sample.kind << " has an unknown key " << key;
-      EXPECT_EQ(value.kind(), special != except.end() ? special->second : usual->second) << sample.kind << " " << key;
+      ASSERT_TRUE(differing != except.end() || usual != kind_of.end()) << sample.kind << " has an unknown key " << key;
+      EXPECT_EQ(value.kind(), differing != except.end() ? differing->second : usual->second)
+          << sample.kind << " " << key;
     }
   }
 }
