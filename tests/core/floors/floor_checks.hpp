@@ -3,11 +3,51 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
 
 #include "core/floors/maze.hpp"
 #include "core/floors/maze_generator.hpp"
 
 namespace game::testkit {
+
+// A grid with every wall closed whose active cells are drawn as text, one string per row: '.' is an
+// inactive cell, anything else active, and 'S' the start.
+inline Maze mask_maze(std::initializer_list<std::string_view> rows) {
+  const int32_t height = static_cast<int32_t>(rows.size());
+  const int32_t width = height == 0 ? 0 : static_cast<int32_t>(rows.begin()->size());
+  Maze maze(width, height);
+  maze.active.assign(static_cast<size_t>(maze.cell_count()), 0);
+  int32_t y = 0;
+  for (std::string_view row : rows) {
+    for (int32_t x = 0; x < width; ++x) {
+      maze.active[maze.idx({x, y})] = row[x] == '.' ? 0 : 1;
+      if (row[x] == 'S') maze.start = {x, y};
+    }
+    ++y;
+  }
+  return maze;
+}
+
+// Gives the maze a room table holding the rectangles, all of the kind.
+inline void add_rooms(Maze& maze, std::initializer_list<Rect> rects, int32_t kind = Maze::ROOM_NORMAL) {
+  if (maze.room.empty()) maze.room.assign(static_cast<size_t>(maze.cell_count()), -1);
+  for (Rect rect : rects) {
+    const int32_t id = static_cast<int32_t>(maze.rooms.size());
+    maze.rooms.push_back(rect);
+    maze.room_kind.push_back(kind);
+    for (Point cell : maze.room_cells(id)) maze.room[maze.idx(cell)] = id;
+  }
+}
+
+// Opens every wall between two active cells.
+inline void open_all(Maze& maze) {
+  for (int32_t i = 0; i < maze.cell_count(); ++i) {
+    maze.open_wall(maze.cell_at(i), DIR_E);
+    maze.open_wall(maze.cell_at(i), DIR_S);
+  }
+}
 
 inline bool rect_holds(Rect r, Point cell) {
   return cell.x >= r.x && cell.x < r.x + r.w && cell.y >= r.y && cell.y < r.y + r.h;
