@@ -84,17 +84,17 @@ inline int32_t open_neighbor(const Maze& maze, int32_t i, int32_t d) {
   return graph_neighbor(maze, Graph::Walls, i, d);
 }
 
-inline int32_t active_neighbors(const Maze& maze, int32_t i) {
+// The neighbours the graph joins to cell i.
+inline int32_t graph_degree(const Maze& maze, Graph graph, int32_t i) {
+  const std::array<int32_t, 4> around = neighbors_of(maze, i);
   int32_t count = 0;
-  for (int32_t d : DIRECTIONS) count += active_neighbor(maze, i, d) >= 0 ? 1 : 0;
+  for (int32_t d : DIRECTIONS) count += around[d] >= 0 && joins(maze, graph, i, d, around[d]) ? 1 : 0;
   return count;
 }
 
-inline int32_t openings_at(const Maze& maze, int32_t i) {
-  int32_t count = 0;
-  for (int32_t d : DIRECTIONS) count += open_neighbor(maze, i, d) >= 0 ? 1 : 0;
-  return count;
-}
+inline int32_t active_neighbors(const Maze& maze, int32_t i) { return graph_degree(maze, Graph::Mask, i); }
+
+inline int32_t openings_at(const Maze& maze, int32_t i) { return graph_degree(maze, Graph::Walls, i); }
 
 // Breadth-first over the graph from the cells already queued (steps 0 there, -1 everywhere else): a
 // neighbour is entered once, when enters(it) allows it.
