@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <optional>
 
 #include "base/number_forms.hpp"
 #include "core/floors/generator_kit.hpp"
@@ -152,7 +151,7 @@ int32_t MazeGenerator::_widen(Rng& rng, Maze& maze, Point a, Point f, Point t, G
   int32_t activated = 0;
   for (int32_t k = 1; k <= chosen.length; ++k) {
     const int32_t index = maze.idx(arc_cell(chosen, k));
-    if (maze.active[index] != 0) continue;
+    if (active_at(maze, index)) continue;
     maze.active[index] = 1;
     ++activated;
   }

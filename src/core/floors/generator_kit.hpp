@@ -70,18 +70,10 @@ inline bool joins(const Maze& maze, Graph graph, int32_t i, int32_t d, int32_t n
   return graph == Graph::Mask ? active_at(maze, next) : open_at(maze, i, d);
 }
 
-// The neighbour over the graph in direction d, or -1.
-inline int32_t graph_neighbor(const Maze& maze, Graph graph, int32_t i, int32_t d) {
-  const int32_t next = neighbor_index(maze, i, d);
-  return next >= 0 && joins(maze, graph, i, d, next) ? next : -1;
-}
-
+// The neighbour over the mask graph in direction d, or -1.
 inline int32_t active_neighbor(const Maze& maze, int32_t i, int32_t d) {
-  return graph_neighbor(maze, Graph::Mask, i, d);
-}
-
-inline int32_t open_neighbor(const Maze& maze, int32_t i, int32_t d) {
-  return graph_neighbor(maze, Graph::Walls, i, d);
+  const int32_t next = neighbor_index(maze, i, d);
+  return next >= 0 && active_at(maze, next) ? next : -1;
 }
 
 // The neighbours the graph joins to cell i.
@@ -111,4 +103,5 @@ void spread(const Maze& maze, Graph graph, std::vector<int32_t>& queue, std::vec
     }
   }
 }
+
 }  // namespace game::generator

@@ -91,6 +91,7 @@ class MazeGenerator {
   static void _set_wall(Maze& maze, Point cell, int32_t d, bool closed);
 
   // ---- Internal steps of the pipeline, public for their tests. ----
+  // They work on the maze an attempt builds: its active mask holds one byte per cell.
 
   // One attempt: its maze, the number of door rooms its plan asked for and the door rooms it placed.
   struct Attempt {

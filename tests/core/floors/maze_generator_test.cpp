@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "base/error_log.hpp"
+#include "base/hash.hpp"
 #include "core/floors/floor_hash.hpp"
 #include "floor_checks.hpp"
 #include "maze_kit.hpp"
@@ -40,6 +41,24 @@ TEST(MazeGenerator, TheSameGeneratorStateGivesTheSameFloor) {
   EXPECT_EQ(a.room, b.room);
   EXPECT_EQ(first.raw(), second.raw());
   EXPECT_EQ(a.seed_value, 0);
+}
+
+// Replays rebuild floors from their seeds, so a change here changes what every stored floor means.
+TEST(MazeGenerator, FloorsOfFixedSeedsStayTheSame) {
+  struct Row {
+    int64_t seed;
+    int32_t width, height, room_floor;
+    bool interiors;
+    const char* hash;
+  };
+  for (const Row& row :
+       {Row{1, 7, 10, 0, false, "73b432e9"}, Row{2, 7, 10, 1, false, "6858fe64"}, Row{3, 9, 12, 5, true, "6f6fe4c5"},
+        Row{4, 10, 13, 7, false, "b81638bd"}, Row{5, 11, 14, 9, true, "39ef20ec"}, Row{6, 11, 14, 13, true, "7dca185b"},
+        Row{7, 11, 14, 12, false, "cf988040"}}) {
+    Rng rng(row.seed);
+    const Maze maze = G::generate_with(rng, row.width, row.height, row.room_floor, {}, row.interiors);
+    EXPECT_EQ(hex8(FloorHash::of(maze)), row.hash) << "seed " << row.seed;
+  }
 }
 
 TEST(MazeGenerator, GenerateSeedsItsOwnGeneratorAndKeepsTheSeed) {
