@@ -10,6 +10,7 @@ using generator::active_at;
 using generator::active_neighbor;
 using generator::cells_of;
 using generator::draw_index;
+using generator::for_cells;
 using generator::open_at;
 using generator::room_at;
 
@@ -100,11 +101,11 @@ void MazeGenerator::_carve(Rng& rng, Maze& maze, GeneratorWorkspace& ws) {
 
 void MazeGenerator::_open_room_interiors(Maze& maze) {
   for (int32_t id = 0; id < static_cast<int64_t>(maze.rooms.size()); ++id) {
-    for (Point cell : maze.room_cells(id)) {
+    for_cells(maze.rooms[id], [&](Point cell) {
       for (int32_t d : {DIR_E, DIR_S}) {
         if (maze.room_of(maze.neighbor_cell(cell, d)) == id) maze.open_wall(cell, d);
       }
-    }
+    });
   }
 }
 
@@ -125,7 +126,7 @@ void MazeGenerator::_carve_enter(Rng& rng, const Maze& maze, int32_t cell, Gener
   }
   // A room is entered whole, its cells pushed in shuffled order, so the last of them is explored first.
   ws.room_order.clear();
-  for (Point at : maze.room_cells(id)) ws.room_order.push_back(maze.idx(at));
+  for_cells(maze.rooms[id], [&](Point at) { ws.room_order.push_back(maze.idx(at)); });
   _shuffle(rng, ws.room_order);
   for (int32_t at : ws.room_order) {
     ws.visited[at] = 1;

@@ -8,13 +8,13 @@ namespace game {
 
 void MazeGenerator::_room_doors(const Maze& maze, int32_t room_id, std::vector<CellWall>& out) {
   out.clear();
-  for (Point cell : maze.room_cells(room_id)) {
+  generator::for_cells(maze.rooms[room_id], [&](Point cell) {
     for (int32_t d : DIRECTIONS) {
       if (maze.is_open(cell, d) && maze.room_of(maze.neighbor_cell(cell, d)) != room_id) {
         out.push_back({maze.idx(cell), d});
       }
     }
-  }
+  });
 }
 
 int32_t MazeGenerator::_reach_count(const Maze& maze, GeneratorWorkspace& ws) {

@@ -45,6 +45,14 @@ int32_t draw_best(Rng& rng, int32_t cells, Candidate candidate, Rank rank) {
 // The area of the smallest room, 3 by 3: what the budget keeps for every slot still to come.
 inline constexpr int32_t SMALLEST_ROOM_CELLS = 9;
 
+// Calls visit with every cell of the rectangle, row by row from its top, each row from left to right.
+template <typename Visit>
+void for_cells(Rect rect, Visit visit) {
+  for (int32_t y = rect.y; y < rect.y + rect.h; ++y) {
+    for (int32_t x = rect.x; x < rect.x + rect.w; ++x) visit(Point{x, y});
+  }
+}
+
 inline size_t cells_of(const Maze& maze) { return static_cast<size_t>(maze.cell_count()); }
 
 // Index arithmetic for the hot loops, which run hundreds of times per floor: the neighbours of cell i in

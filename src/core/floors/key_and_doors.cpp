@@ -10,16 +10,18 @@ namespace game {
 using generator::active_at;
 using generator::draw_best;
 using generator::draw_index;
+using generator::for_cells;
 using generator::openings_at;
 
 namespace {
 
 // Whether the room has a doorway on side d: a cell of it open in direction d onto a cell outside it.
 bool side_has_doorway(const Maze& maze, int32_t room_id, int32_t d) {
-  for (Point cell : maze.room_cells(room_id)) {
-    if (maze.is_open(cell, d) && maze.room_of(maze.neighbor_cell(cell, d)) != room_id) return true;
-  }
-  return false;
+  bool found = false;
+  for_cells(maze.rooms[room_id], [&](Point cell) {
+    found = found || (maze.is_open(cell, d) && maze.room_of(maze.neighbor_cell(cell, d)) != room_id);
+  });
+  return found;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace game {
 
 using generator::cells_of;
 using generator::draw_index;
+using generator::for_cells;
 using generator::neighbor_index;
 using generator::openings_at;
 using generator::room_at;
@@ -86,7 +87,7 @@ void MazeGenerator::_away_from_doors(const Maze& maze, std::span<const int32_t> 
                                      std::vector<uint8_t>& allowed) {
   ws.near.assign(cells_of(maze), 0);
   for (int32_t id : door_rooms) {
-    for (Point cell : maze.room_cells(id)) ws.near[maze.idx(cell)] = 1;
+    for_cells(maze.rooms[id], [&](Point cell) { ws.near[maze.idx(cell)] = 1; });
   }
   _distances_from_set(maze, ws.near, ws, ws.near_steps);
   const auto outside = [&](size_t i) { return allowed[i] != 0 && ws.near[i] == 0; };

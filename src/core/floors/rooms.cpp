@@ -13,6 +13,7 @@ namespace game {
 
 using generator::cells_of;
 using generator::draw_index;
+using generator::for_cells;
 using generator::SMALLEST_ROOM_CELLS;
 
 namespace {
@@ -27,9 +28,7 @@ bool overlap(Rect a, Rect b) { return a.x < b.x + b.w && b.x < a.x + a.w && a.y 
 
 int32_t active_in(const Maze& maze, Rect r) {
   int32_t count = 0;
-  for (int32_t y = r.y; y < r.y + r.h; ++y) {
-    for (int32_t x = r.x; x < r.x + r.w; ++x) count += maze.is_active(Point{x, y}) ? 1 : 0;
-  }
+  for_cells(r, [&](Point cell) { count += maze.is_active(cell) ? 1 : 0; });
   return count;
 }
 
@@ -121,15 +120,13 @@ bool MazeGenerator::_apply_room(Rng& rng, Maze& maze, Rect rect, int32_t kind, G
   const int32_t id = static_cast<int32_t>(maze.rooms.size());
   ws.saved_mask = maze.active;
   int32_t added = 0;
-  for (int32_t y = rect.y; y < rect.y + rect.h; ++y) {
-    for (int32_t x = rect.x; x < rect.x + rect.w; ++x) {
-      const int32_t i = maze.idx({x, y});
-      maze.room[i] = id;
-      if (maze.active[i] != 0) continue;
-      maze.active[i] = 1;
-      ++added;
-    }
-  }
+  for_cells(rect, [&](Point cell) {
+    const int32_t i = maze.idx(cell);
+    maze.room[i] = id;
+    if (maze.active[i] != 0) return;
+    maze.active[i] = 1;
+    ++added;
+  });
   if (added > 0 && !_trim(rng, maze, added, {}, ws)) {
     maze.active = ws.saved_mask;
     std::replace(maze.room.begin(), maze.room.end(), id, -1);
