@@ -29,49 +29,36 @@ void Life::lose_point() {
   }
 }
 
-LifeHit Life::damage(int64_t amount, bool critical) {
-  amount = capped(amount);
+template <typename Meet>
+LifeHit Life::land(int64_t amount, Meet meet) {
+  int64_t points = capped(amount);
   LifeHit hit;
-  if (hearts.empty()) {
-    hit.dead = true;
-    return hit;
-  }
-  for (int64_t point = 0; point < amount; ++point) {
-    Heart& last = hearts.back();
-    if (last.armored) {
-      last.armored = false;
-      ++hit.armor_lost;
-      // An ordinary blow spends itself on the armour, however big it was.
-      if (!critical) break;
-    }
+  hit.dead = hearts.empty();
+  for (int64_t point = 0; point < points && !hit.dead; ++point) {
+    if (!meet(hearts.back(), hit)) break;
     lose_point();
     ++hit.lost;
-    if (hearts.empty()) {
-      hit.dead = true;
-      break;
-    }
+    hit.dead = hearts.empty();
   }
   return hit;
 }
 
+LifeHit Life::damage(int64_t amount, bool critical) {
+  return land(amount, [critical](Heart& last, LifeHit& hit) {
+    if (!last.armored) return true;
+    last.armored = false;
+    ++hit.armor_lost;
+    // An ordinary blow spends itself on the armour, however big it was; a critical one lands as well.
+    return critical;
+  });
+}
+
 LifeHit Life::pierce(int64_t amount) {
-  amount = capped(amount);
-  LifeHit hit;
-  if (hearts.empty()) {
-    hit.dead = true;
-    return hit;
-  }
-  for (int64_t point = 0; point < amount; ++point) {
-    Heart& last = hearts.back();
+  return land(amount, [](Heart& last, LifeHit& hit) {
+    // A halved heart keeps its armour; a removed one loses it.
     if (!last.full && last.armored) ++hit.armor_lost;
-    lose_point();
-    ++hit.lost;
-    if (hearts.empty()) {
-      hit.dead = true;
-      break;
-    }
-  }
-  return hit;
+    return true;
+  });
 }
 
 LifeHit Life::heavy(int64_t bonus) {

@@ -73,6 +73,10 @@ class Life {
  private:
   // Takes one point off the last heart.
   void lose_point();
+  // Lands a hit point by point on the last heart until it is spent or no heart is left. Before each point,
+  // meet(last heart, hit so far) answers whether that point lands and the hit goes on.
+  template <typename Meet>
+  LifeHit land(int64_t amount, Meet meet);
 };
 
 }  // namespace game
