@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+// The elite caster.
+class Wizard {
+ public:
+  // The arena wizard's full life, in half-hearts.
+  static constexpr int64_t HP = 4;
+};
+
+}  // namespace game
