@@ -1,23 +1,30 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/gl/gl_canvas.hpp"
 #include "platform/scene_tree.hpp"
 
 namespace game {
 
-// Draws the scene tree into the logical view and shows that on the screen, letterboxed: the view is a
-// render target, so the whole frame scales by one whole factor and stays pixel-sharp.
+// A host's GL canvas and the logical view it shows: the scene tree draws into the view, a render target,
+// which is then shown letterboxed, so the whole frame scales by one whole factor and stays pixel-sharp.
 class ViewPresenter {
  public:
-  ViewPresenter();
+  // Needs the host's context current; none, with the reason reported, when the context refuses the
+  // canvas's shaders.
+  static std::unique_ptr<ViewPresenter> make();
 
-  void present(GlCanvas& canvas, SceneTree& tree, int32_t screen_w, int32_t screen_h);
+  GlCanvas& canvas() { return canvas_; }
+  void present(SceneTree& tree, int32_t screen_w, int32_t screen_h);
   // The logical view as the last present drew it.
-  Image capture(GlCanvas& canvas) const { return canvas.capture(view_); }
+  Image capture() { return canvas_.capture(view_); }
 
  private:
+  ViewPresenter();
+
+  GlCanvas canvas_;
   Texture view_;
 };
 

@@ -42,18 +42,14 @@ std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& options) {
     return nullptr;
   }
   SDL_GL_SetSwapInterval(1);
-  host->canvas_ = std::make_unique<GlCanvas>();
-  if (!host->canvas_->ready()) {
-    ErrorLog::report("Host: " + host->canvas_->error());
-    return nullptr;
-  }
-  host->presenter_.emplace();
+  host->presenter_ = ViewPresenter::make();
+  if (!host->presenter_) return nullptr;
   return host;
 }
 
 SdlHost::~SdlHost() {
+  // The canvas releases its GL names while the context still lives.
   presenter_.reset();
-  canvas_.reset();
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -71,7 +67,7 @@ void SdlHost::step(SceneTree& tree, double elapsed_seconds) {
   int width = 0;
   int height = 0;
   SDL_GL_GetDrawableSize(window_, &width, &height);
-  presenter_->present(*canvas_, tree, width, height);
+  presenter_->present(tree, width, height);
   SDL_GL_SwapWindow(window_);
 }
 

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <memory>
-#include <optional>
 
 #include "platform/gl/view_presenter.hpp"
 #include "platform/host.hpp"
@@ -19,11 +18,11 @@ class SdlHost : public Host {
   // None when SDL, the window or the context cannot be had; the reason goes to the error log.
   static std::unique_ptr<SdlHost> open(const HostOptions& options);
 
-  GlCanvas& canvas() override { return *canvas_; }
+  GlCanvas& canvas() override { return presenter_->canvas(); }
   void run(SceneTree& tree) override;
   void quit() override { running_ = false; }
   void step(SceneTree& tree, double elapsed_seconds) override;
-  Image capture_view() override { return presenter_->capture(*canvas_); }
+  Image capture_view() override { return presenter_->capture(); }
 
  private:
   SdlHost() = default;
@@ -31,8 +30,7 @@ class SdlHost : public Host {
 
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
-  std::unique_ptr<GlCanvas> canvas_;
-  std::optional<ViewPresenter> presenter_;
+  std::unique_ptr<ViewPresenter> presenter_;
   bool running_ = false;
 };
 

@@ -33,18 +33,14 @@ std::unique_ptr<WebHost> WebHost::open(const HostOptions& /*options*/) {
     return nullptr;
   }
   emscripten_webgl_make_context_current(host->context_);
-  host->canvas_ = std::make_unique<GlCanvas>();
-  if (!host->canvas_->ready()) {
-    ErrorLog::report("Host: " + host->canvas_->error());
-    return nullptr;
-  }
-  host->presenter_.emplace();
+  host->presenter_ = ViewPresenter::make();
+  if (!host->presenter_) return nullptr;
   return host;
 }
 
 WebHost::~WebHost() {
+  // The canvas releases its GL names while the context still lives.
   presenter_.reset();
-  canvas_.reset();
   if (context_ > 0) emscripten_webgl_destroy_context(context_);
 }
 
@@ -63,7 +59,7 @@ void WebHost::step(SceneTree& tree, double elapsed_seconds) {
     emscripten_set_canvas_element_size(CANVAS, width, height);
   }
   emscripten_get_canvas_element_size(CANVAS, &buffer_w, &buffer_h);
-  presenter_->present(*canvas_, tree, buffer_w, buffer_h);
+  presenter_->present(tree, buffer_w, buffer_h);
 }
 
 void WebHost::frame(void* opaque) {

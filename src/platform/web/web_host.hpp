@@ -3,7 +3,6 @@
 #include <emscripten/html5.h>
 
 #include <memory>
-#include <optional>
 
 #include "platform/gl/view_presenter.hpp"
 #include "platform/host.hpp"
@@ -18,19 +17,18 @@ class WebHost : public Host {
 
   static std::unique_ptr<WebHost> open(const HostOptions& options);
 
-  GlCanvas& canvas() override { return *canvas_; }
+  GlCanvas& canvas() override { return presenter_->canvas(); }
   [[noreturn]] void run(SceneTree& tree) override;
   void quit() override;
   void step(SceneTree& tree, double elapsed_seconds) override;
-  Image capture_view() override { return presenter_->capture(*canvas_); }
+  Image capture_view() override { return presenter_->capture(); }
 
  private:
   WebHost() = default;
   static void frame(void* host);
 
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
-  std::unique_ptr<GlCanvas> canvas_;
-  std::optional<ViewPresenter> presenter_;
+  std::unique_ptr<ViewPresenter> presenter_;
   SceneTree* tree_ = nullptr;
   double last_ms_ = -1.0;
 };
