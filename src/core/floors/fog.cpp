@@ -1,0 +1,93 @@
+#include "core/floors/fog.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
+namespace game {
+
+Fog::Fog(int32_t new_width, int32_t new_height)
+    : width(std::max(0, new_width)),
+      height(std::max(0, new_height)),
+      state(static_cast<size_t>(width * height), UNKNOWN) {}
+
+bool Fog::in_bounds(Point cell) const { return cell.x >= 0 && cell.x < width && cell.y >= 0 && cell.y < height; }
+
+int32_t Fog::get_state(Point cell) const { return in_bounds(cell) ? state[idx(cell)] : UNKNOWN; }
+
+ThingSnapshot Fog::remembered(Point cell) const {
+  if (!in_bounds(cell)) return {};
+  const auto found = memory.find(idx(cell));
+  return found == memory.end() ? ThingSnapshot{} : found->second;
+}
+
+bool Fog::on_trail(Point cell) const {
+  return trail_len <= 0 || std::find(trail.begin(), trail.end(), cell) != trail.end();
+}
+
+std::vector<Point> Fog::visible_cells() const {
+  std::vector<Point> cells;
+  for (int32_t y = 0; y < height; ++y) {
+    for (int32_t x = 0; x < width; ++x) {
+      if (is_visible({x, y})) cells.push_back({x, y});
+    }
+  }
+  return cells;
+}
+
+int32_t Fog::known_count() const {
+  return static_cast<int32_t>(std::count_if(state.begin(), state.end(), [](uint8_t s) { return s != UNKNOWN; }));
+}
+
+std::vector<Point> Fog::refresh(const Maze& maze, Point hero, const CellSnapshots& snapshots) {
+  std::replace(state.begin(), state.end(), uint8_t{VISIBLE}, uint8_t{REMEMBERED});
+  _put_on_trail(hero);
+  std::vector<Point> first_seen;
+  for (Point cell : sight(maze, hero, sight_steps)) {
+    if (!in_bounds(cell)) continue;
+    const int32_t index = idx(cell);
+    if (state[index] == UNKNOWN) first_seen.push_back(cell);
+    state[index] = VISIBLE;
+    const auto snapshot = snapshots.find(index);
+    memory[index] = snapshot == snapshots.end() ? ThingSnapshot{} : snapshot->second;
+  }
+  return first_seen;
+}
+
+void Fog::_put_on_trail(Point hero) {
+  std::erase(trail, hero);
+  trail.insert(trail.begin(), hero);
+  if (trail_len > 0 && static_cast<int64_t>(trail.size()) > trail_len) trail.resize(static_cast<size_t>(trail_len));
+}
+
+std::vector<Point> Fog::sight(const Maze& maze, Point cell, int32_t steps) {
+  std::vector<Point> seen;
+  if (!maze.in_bounds(cell)) return seen;
+  std::vector<bool> is_seen(static_cast<size_t>(maze.cell_count()), false);
+  const auto see = [&](Point at) {
+    if (!maze.in_bounds(at) || is_seen[maze.idx(at)]) return false;
+    is_seen[maze.idx(at)] = true;
+    seen.push_back(at);
+    return true;
+  };
+
+  see(cell);
+  for (Point at : maze.room_cells(maze.room_of(cell))) see(at);
+  if (const auto peeked = maze.peeks.room_seen_from(cell)) {
+    for (Point at : maze.room_cells(*peeked)) see(at);
+  }
+
+  std::vector<Point> frontier = seen;
+  for (int32_t ring = 0; ring < steps && !frontier.empty(); ++ring) {
+    std::vector<Point> next;
+    for (Point at : frontier) {
+      for (Point neighbor : maze.open_neighbors(at)) {
+        if (see(neighbor)) next.push_back(neighbor);
+      }
+    }
+    frontier = std::move(next);
+  }
+  return seen;
+}
+
+}  // namespace game

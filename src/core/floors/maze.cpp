@@ -1,0 +1,242 @@
+#include "core/floors/maze.hpp"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace game {
+namespace {
+
+bool is_direction(int32_t d) { return d >= 0 && d < 4; }
+
+Point plus(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
+
+// Steps from `from` to every cell by index, -1 where unreachable, never entering a cell whose index `blocked`
+// accepts. The start is taken as it is: callers decide what a blocked start means.
+template <typename Blocked>
+std::vector<int32_t> steps_from(const Maze& maze, Point from, Blocked blocked) {
+  std::vector<int32_t> steps(static_cast<size_t>(maze.cell_count()), -1);
+  if (!maze.in_bounds(from)) return steps;
+  std::vector<Point> queue{from};
+  steps[maze.idx(from)] = 0;
+  for (size_t head = 0; head < queue.size(); ++head) {
+    const Point cell = queue[head];
+    const int32_t next_step = steps[maze.idx(cell)] + 1;
+    for (int32_t d : DIRECTIONS) {
+      if (!maze.is_open(cell, d)) continue;
+      const Point neighbor = maze.neighbor_cell(cell, d);
+      const int32_t index = maze.idx(neighbor);
+      if (steps[index] >= 0 || blocked(index)) continue;
+      steps[index] = next_step;
+      queue.push_back(neighbor);
+    }
+  }
+  return steps;
+}
+
+}  // namespace
+
+Maze::Maze() : Maze(6, 8) {}
+
+Maze::Maze(int32_t width, int32_t height) { resize(width, height); }
+
+void Maze::resize(int32_t new_width, int32_t new_height) {
+  width = std::max(0, new_width);
+  height = std::max(0, new_height);
+  walls.assign(static_cast<size_t>(cell_count()), ALL_WALLS);
+  active.clear();
+  room.clear();
+}
+
+int32_t Maze::dir_bit(int32_t d) { return is_direction(d) ? 1 << d : 0; }
+
+int32_t Maze::dir_opposite(int32_t d) { return ((d + 2) % 4 + 4) % 4; }
+
+std::string_view Maze::dir_name(int32_t d) {
+  static constexpr std::array<std::string_view, 4> NAMES = {"N", "E", "S", "W"};
+  return is_direction(d) ? NAMES[d] : "-";
+}
+
+int32_t Maze::dir_between(Point a, Point b) {
+  for (int32_t d : DIRECTIONS) {
+    if (plus(a, DELTA[d]) == b) return d;
+  }
+  return DIR_NONE;
+}
+
+bool Maze::in_bounds(Point cell) const { return cell.x >= 0 && cell.x < width && cell.y >= 0 && cell.y < height; }
+
+Point Maze::neighbor_cell(Point cell, int32_t d) const { return is_direction(d) ? plus(cell, DELTA[d]) : cell; }
+
+bool Maze::has_neighbor(Point cell, int32_t d) const { return is_direction(d) && in_bounds(neighbor_cell(cell, d)); }
+
+bool Maze::is_active(int32_t index) const {
+  if (index < 0 || index >= cell_count()) return false;
+  return active.empty() || active[index] != 0;
+}
+
+bool Maze::is_active(Point cell) const { return in_bounds(cell) && is_active(idx(cell)); }
+
+int32_t Maze::active_count() const {
+  int32_t count = 0;
+  for (int32_t i = 0; i < cell_count(); ++i) count += is_active(i) ? 1 : 0;
+  return count;
+}
+
+std::vector<Point> Maze::active_cells() const {
+  std::vector<Point> cells;
+  for (int32_t i = 0; i < cell_count(); ++i) {
+    if (is_active(i)) cells.push_back(cell_at(i));
+  }
+  return cells;
+}
+
+int32_t Maze::room_of(Point cell) const {
+  if (room.empty() || !in_bounds(cell)) return -1;
+  return room[idx(cell)];
+}
+
+int32_t Maze::kind_of_room(int32_t room_id) const {
+  if (room_id < 0 || room_id >= static_cast<int64_t>(room_kind.size())) return ROOM_NORMAL;
+  return room_kind[room_id];
+}
+
+bool Maze::is_large_room(int32_t room_id) const {
+  if (room_id < 0 || room_id >= static_cast<int64_t>(rooms.size())) return false;
+  const Rect& rect = rooms[room_id];
+  return int64_t{rect.w} * rect.h >= LARGE_ROOM_CELLS || kind_of_room(room_id) == ROOM_ARROW;
+}
+
+int32_t Maze::large_room_of(Point cell) const {
+  const int32_t room_id = room_of(cell);
+  return is_large_room(room_id) ? room_id : -1;
+}
+
+bool Maze::in_wizard_room(Point cell) const { return kind_of_room(room_of(cell)) == ROOM_WIZARD; }
+
+std::vector<Point> Maze::room_cells(int32_t room_id) const {
+  std::vector<Point> cells;
+  if (room_id < 0 || room_id >= static_cast<int64_t>(rooms.size())) return cells;
+  const Rect& rect = rooms[room_id];
+  const int64_t x_end = int64_t{rect.x} + rect.w;
+  const int64_t y_end = int64_t{rect.y} + rect.h;
+  for (int32_t y = rect.y; y < y_end; ++y) {
+    for (int32_t x = rect.x; x < x_end; ++x) cells.push_back({x, y});
+  }
+  return cells;
+}
+
+CellSet Maze::wizard_cells() const {
+  CellSet cells;
+  for (int32_t room_id = 0; room_id < static_cast<int64_t>(rooms.size()); ++room_id) {
+    if (kind_of_room(room_id) != ROOM_WIZARD) continue;
+    for (Point cell : room_cells(room_id)) cells.insert(idx(cell));
+  }
+  return cells;
+}
+
+bool Maze::is_open(Point cell, int32_t d) const {
+  if (!in_bounds(cell) || !has_neighbor(cell, d)) return false;
+  return (walls[idx(cell)] & dir_bit(d)) == 0;
+}
+
+void Maze::open_wall(Point cell, int32_t d) {
+  if (!has_neighbor(cell, d)) return;
+  const Point neighbor = neighbor_cell(cell, d);
+  if (!is_active(cell) || !is_active(neighbor)) return;
+  walls[idx(cell)] &= static_cast<uint8_t>(~dir_bit(d));
+  walls[idx(neighbor)] &= static_cast<uint8_t>(~dir_bit(dir_opposite(d)));
+}
+
+int32_t Maze::openings(Point cell) const {
+  int32_t count = 0;
+  for (int32_t d : DIRECTIONS) count += is_open(cell, d) ? 1 : 0;
+  return count;
+}
+
+std::vector<Point> Maze::open_neighbors(Point cell) const {
+  std::vector<Point> cells;
+  for (int32_t d : DIRECTIONS) {
+    if (is_open(cell, d)) cells.push_back(neighbor_cell(cell, d));
+  }
+  return cells;
+}
+
+bool Maze::connected(Point a, Point b) const {
+  const int32_t d = dir_between(a, b);
+  return d != DIR_NONE && is_open(a, d);
+}
+
+std::vector<Point> Maze::line(Point cell, int32_t d) const {
+  std::vector<Point> cells;
+  for (Point at = cell; is_open(at, d);) {
+    at = neighbor_cell(at, d);
+    cells.push_back(at);
+  }
+  return cells;
+}
+
+std::vector<Point> Maze::dead_ends() const {
+  std::vector<Point> cells;
+  for (int32_t i = 0; i < cell_count(); ++i) {
+    if (openings(cell_at(i)) == 1) cells.push_back(cell_at(i));
+  }
+  return cells;
+}
+
+std::vector<int32_t> Maze::distances(Point from) const { return distances_except(from, -1); }
+
+std::vector<int32_t> Maze::distances_except(Point from, int32_t blocked) const {
+  if (in_bounds(from) && idx(from) == blocked) return std::vector<int32_t>(static_cast<size_t>(cell_count()), -1);
+  return steps_from(*this, from, [blocked](int32_t index) { return index == blocked; });
+}
+
+bool Maze::connected_except(const CellSet& blocked) const {
+  int32_t free_count = 0;
+  int32_t first_free = -1;
+  for (int32_t i = 0; i < cell_count(); ++i) {
+    if (!is_active(i) || blocked.contains(i)) continue;
+    if (first_free < 0) first_free = i;
+    ++free_count;
+  }
+  if (free_count == 0) return true;
+  const std::vector<int32_t> steps =
+      steps_from(*this, cell_at(first_free), [&blocked](int32_t index) { return blocked.contains(index); });
+  return std::count_if(steps.begin(), steps.end(), [](int32_t step) { return step >= 0; }) == free_count;
+}
+
+CellSet Maze::reach_except(Point from, const CellSet& blocked) const {
+  if (!in_bounds(from)) return {};
+  if (blocked.contains(idx(from))) return {idx(from)};
+  const std::vector<int32_t> steps =
+      steps_from(*this, from, [&blocked](int32_t index) { return blocked.contains(index); });
+  CellSet reached;
+  for (int32_t i = 0; i < cell_count(); ++i) {
+    if (steps[i] >= 0) reached.insert(i);
+  }
+  return reached;
+}
+
+std::vector<Point> Maze::path(Point a, Point b) const {
+  std::vector<Point> route;
+  if (a == b || !in_bounds(a)) return route;
+  const std::vector<int32_t> to_b = distances(b);
+  if (to_b[idx(a)] < 0) return route;
+  // Walks from a, taking at every cell the first direction whose open neighbour is one step nearer to b.
+  Point at = a;
+  while (at != b) {
+    const int32_t nearer = to_b[idx(at)] - 1;
+    int32_t taken = DIR_NONE;
+    for (int32_t d : DIRECTIONS) {
+      if (is_open(at, d) && to_b[idx(neighbor_cell(at, d))] == nearer) {
+        taken = d;
+        break;
+      }
+    }
+    if (taken == DIR_NONE) break;
+    at = neighbor_cell(at, taken);
+    route.push_back(at);
+  }
+  return route;
+}
+
+}  // namespace game

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <set>
+#include <string_view>
+#include <vector>
+
+#include "base/point.hpp"
+#include "base/rect.hpp"
+#include "core/floors/direction.hpp"
+#include "core/floors/peek_map.hpp"
+
+namespace game {
+
+// Cell indices, kept sorted so that walking the set always goes in index order.
+using CellSet = std::set<int32_t>;
+
+// One floor's grid: cells (x, y) with y growing downward and index y * width + x, four closed-wall bits per
+// cell, the cells that belong to the floor, rectangular rooms with their kinds, the markers and door cells.
+// Plain data with queries: builders write the fields and keep the invariants below.
+//
+// Invariants: `walls` (and `active` and `room` when not empty) hold one entry per cell; a wall between two
+// neighbours is open on both sides or on neither; an inactive cell has every wall closed; `room` agrees with
+// `rooms`.
+class Maze {
+ public:
+  // The directions of direction.hpp, for code that names them through the grid.
+  static constexpr int32_t DIR_N = game::DIR_N;
+  static constexpr int32_t DIR_E = game::DIR_E;
+  static constexpr int32_t DIR_S = game::DIR_S;
+  static constexpr int32_t DIR_W = game::DIR_W;
+  static constexpr int32_t DIR_NONE = game::DIR_NONE;
+  static constexpr std::array<Point, 4> DELTA = game::DELTA;
+
+  static constexpr int32_t ROOM_NORMAL = 0;
+  static constexpr int32_t ROOM_WIZARD = 1;  // a caster's room
+  static constexpr int32_t ROOM_ARROW = 2;   // a room whose wall trap fires arrows
+  static constexpr int32_t LARGE_ROOM_CELLS = 12;
+
+  int32_t width = 6;
+  int32_t height = 8;
+  int64_t seed_value = 0;  // the run's seed; decoration picks read it
+  std::vector<uint8_t> walls;
+  std::vector<uint8_t> active;  // empty: every cell is active
+  std::vector<int32_t> room;    // empty: no room table
+  std::vector<Rect> rooms;      // a room's id is its index
+  std::vector<int32_t> room_kind;
+  Point start;
+  Point stairs;
+  Point key;
+  std::vector<Point> doors;
+  PeekMap peeks;
+
+  Maze();
+  Maze(int32_t width, int32_t height);
+  // Takes the new size with every wall closed; the mask and the room table become empty. A negative size
+  // counts as 0.
+  void resize(int32_t width, int32_t height);
+
+  static int32_t dir_bit(int32_t d);  // 0 for a direction outside 0..3
+  static int32_t dir_opposite(int32_t d);
+  static std::string_view dir_name(int32_t d);
+  static int32_t dir_between(Point a, Point b);
+
+  Point size() const { return {width, height}; }
+  int32_t cell_count() const { return width * height; }
+  // Neither checks bounds.
+  int32_t idx(Point cell) const { return cell.y * width + cell.x; }
+  Point cell_at(int32_t index) const { return {index % width, index / width}; }
+  bool in_bounds(Point cell) const;
+  // The cell one step in d; the cell itself for a direction outside 0..3.
+  Point neighbor_cell(Point cell, int32_t d) const;
+  bool has_neighbor(Point cell, int32_t d) const;
+
+  bool is_active(int32_t index) const;
+  bool is_active(Point cell) const;
+  int32_t active_count() const;
+  std::vector<Point> active_cells() const;
+
+  int32_t room_of(Point cell) const;
+  int32_t kind_of_room(int32_t room_id) const;
+  // At least LARGE_ROOM_CELLS cells, or an arrow room.
+  bool is_large_room(int32_t room_id) const;
+  int32_t large_room_of(Point cell) const;
+  bool in_wizard_room(Point cell) const;
+  // The rectangle's cells row by row, active or not.
+  std::vector<Point> room_cells(int32_t room_id) const;
+  CellSet wizard_cells() const;
+
+  // Reads the cell's own byte only; a wall toward the edge is never open.
+  bool is_open(Point cell, int32_t d) const;
+  // Opens both sides; nothing across the edge or into or out of an inactive cell.
+  void open_wall(Point cell, int32_t d);
+  int32_t openings(Point cell) const;
+  std::vector<Point> open_neighbors(Point cell) const;
+  bool connected(Point a, Point b) const;
+  // The cells passed going straight from the cell while the wall ahead is open, the cell itself excluded.
+  std::vector<Point> line(Point cell, int32_t d) const;
+
+  // Breadth-first searches through open walls. Replays repeat their orders: a first-in first-out queue, a cell
+  // marked when it is queued, neighbours tried N, E, S, W.
+  // The cells with exactly one opening, in index order.
+  std::vector<Point> dead_ends() const;
+  // Steps from the cell per cell index, -1 where unreachable.
+  std::vector<int32_t> distances(Point from) const;
+  // As distances, never entering the cell with the blocked index: -1 everywhere when the start has it.
+  std::vector<int32_t> distances_except(Point from, int32_t blocked) const;
+  // Whether the active cells outside the blocked set form one piece.
+  bool connected_except(const CellSet& blocked) const;
+  // The indices reached without entering a blocked cell; the start's own index is always among them.
+  CellSet reach_except(Point from, const CellSet& blocked) const;
+  // One shortest route, without a and ending with b; at every step the first of N, E, S, W that gets nearer.
+  std::vector<Point> path(Point a, Point b) const;
+};
+
+}  // namespace game

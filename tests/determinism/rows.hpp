@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace game::determinism {
+
+// Prints one row of the check's output.
+void line(const std::string& text);
+
+// The sections of the output, one per area, in this order.
+void base_rows();
+void floor_rows();
+void trace_rows();
+void hero_rows();
+
+}  // namespace game::determinism
