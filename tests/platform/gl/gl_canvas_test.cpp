@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "offscreen_host.hpp"
+#include "offscreen_host_test.hpp"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "offscreen_host.hpp"
+#include "offscreen_host_test.hpp"
 #include "platform/letter_box.hpp"
 
 namespace game {
