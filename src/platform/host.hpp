@@ -18,9 +18,10 @@ struct HostOptions {
   int32_t window_scale = 2;
 };
 
-// The window or page canvas with its GL context, and the frame loop. Each frame the host passes input
-// to the tree, calls its frame with the seconds since the previous frame (0 for the first), and shows the
-// tree's drawing in the logical view, letterboxed.
+// The window or page canvas with its GL context, and the frame loop. Each frame the host takes the
+// window's events (input events reach the tree once the screens that read them exist), calls the tree's
+// frame with the seconds since the previous frame (0 for the first), and shows the tree's drawing in the
+// logical view, letterboxed.
 class Host {
  public:
   // The desktop host natively, the page's canvas in the browser; none, with the reason reported to the
