@@ -14,5 +14,6 @@ int main() {
   game::determinism::base_rows();
   game::determinism::floor_rows();
   game::determinism::trace_rows();
+  game::determinism::hero_rows();
   return 0;
 }
