@@ -1,6 +1,7 @@
 #include "core/rules/duel.hpp"
 
 #include <algorithm>
+#include <span>
 
 namespace game {
 

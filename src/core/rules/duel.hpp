@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string_view>
 #include <utility>
 
@@ -180,6 +179,8 @@ class Duel {
   static EnemyStrike _struck(const Enemy& enemy, int64_t damage, bool critical, LifeHit hit);
   // The strike as the result of a player blow.
   static void _land(DuelResult& result, EnemyStrike strike);
+  // The enemy answers a player blow: an ordinary hit on the hero.
+  static void _strike_back(DuelResult& result, Hero& hero, const Enemy& enemy, int64_t amount);
   static HeroHit _harm_hero(Hero& hero, LifeHit hit, int64_t amount, bool critical, bool pierce,
                             std::string_view source, int64_t source_id);
   // Replaces band `from` with `into`; true when it did.

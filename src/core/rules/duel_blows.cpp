@@ -1,15 +1,7 @@
-#include <string>
-
 #include "core/rules/duel.hpp"
 #include "core/rules/events/duel_events.hpp"
 
 namespace game {
-
-namespace {
-
-void append(Array& events, const Array& more) { events.insert(events.end(), more.begin(), more.end()); }
-
-}  // namespace
 
 DuelResult Duel::_result(std::string_view by, const Enemy& enemy) {
   DuelResult result;
@@ -60,9 +52,7 @@ DuelResult Duel::player_attack(Rng& rng, Hero& hero, Enemy& enemy, std::string_v
     result.countered = true;
     result.miss = missed;
     result.events.emplace_back(counter_event("enemy", enemy.id));
-    HeroHit harm = damage_hero(hero, COUNTER_DAMAGE, false, "enemy", enemy.id);
-    result.hero_dead = harm.dead;
-    append(result.events, harm.events);
+    _strike_back(result, hero, enemy, COUNTER_DAMAGE);
   } else {
     // Archers, wizards and the Necromancer have no blade to answer with.
     result.dodged = true;
@@ -158,7 +148,7 @@ DuelResult Duel::enemy_attack(Rng& rng, Enemy& enemy, Hero& hero, int64_t grade,
     result.lost = harm.lost;
     result.armor_lost = harm.armor_lost;
     result.killed = harm.dead;
-    append(result.events, harm.events);
+    result.events.insert(result.events.end(), harm.events.begin(), harm.events.end());
   } else if (result.band == BAND_COUNTER || result.band == BAND_RIPOSTE) {
     EnemyStrike answer = _strike(enemy, result.band == BAND_COUNTER ? COUNTER_DAMAGE : damage, false);
     result.countered = true;

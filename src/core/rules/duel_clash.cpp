@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "core/rules/duel.hpp"

@@ -23,7 +23,7 @@ HeroHit Duel::_harm_hero(Hero& hero, LifeHit hit, int64_t amount, bool critical,
   harm.damage = amount;
   harm.lost = hit.lost;
   harm.armor_lost = hit.armor_lost;
-  // Read from the life, so that an immortal hero who could not be given a point back is not reported alive.
+  // Dead means no heart is left once the immortal rule has run.
   harm.dead = hero.life.is_dead();
   HitOutcome outcome{amount, critical, hit.lost, hit.armor_lost, hero.hp(), harm.dead};
   harm.events.emplace_back(hero_hit_event(source, source_id, outcome, pierce, heart_array(hero.life.view())));
@@ -62,6 +62,12 @@ void Duel::_land(DuelResult& result, EnemyStrike strike) {
   result.events.emplace_back(std::move(strike.event));
 }
 
+void Duel::_strike_back(DuelResult& result, Hero& hero, const Enemy& enemy, int64_t amount) {
+  HeroHit harm = damage_hero(hero, amount, false, "enemy", enemy.id);
+  result.hero_dead = harm.dead;
+  result.events.insert(result.events.end(), harm.events.begin(), harm.events.end());
+}
+
 DuelResult Duel::blade_lock(Hero& hero, Enemy& enemy, int64_t grade, int64_t win_damage, int64_t lose_damage) {
   DuelResult result = _result("player", enemy);
   result.skill = true;
@@ -70,9 +76,7 @@ DuelResult Duel::blade_lock(Hero& hero, Enemy& enemy, int64_t grade, int64_t win
   result.outcome = std::string(outcome);
   result.events.emplace_back(lock_event(outcome, enemy.id));
   if (outcome == "lose") {
-    HeroHit harm = damage_hero(hero, lose_damage, false, "enemy", enemy.id);
-    result.hero_dead = harm.dead;
-    result.events.insert(result.events.end(), harm.events.begin(), harm.events.end());
+    _strike_back(result, hero, enemy, lose_damage);
   } else if (outcome == "win") {
     _land(result, _strike(enemy, win_damage, false));
   }

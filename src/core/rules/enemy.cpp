@@ -6,6 +6,7 @@
 #include "base/text_form.hpp"
 #include "core/bosses/boss.hpp"
 #include "core/bosses/wizard.hpp"
+#include "core/floors/maze.hpp"
 
 namespace game {
 

@@ -11,11 +11,12 @@
 #include "base/point.hpp"
 #include "base/rng.hpp"
 #include "core/floors/direction.hpp"
-#include "core/floors/maze.hpp"
 #include "core/replay/trace.hpp"
 #include "core/rules/life.hpp"
 
 namespace game {
+
+class Maze;
 
 // Weights in percent of the attack grades +0, +1 and +2.
 using AtkProfile = std::array<int64_t, 3>;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/floors/maze.hpp"
 #include "core/replay/trace.hpp"
 #include "scripted_rng.hpp"
 
