@@ -15,5 +15,6 @@ int main() {
   game::determinism::floor_rows();
   game::determinism::trace_rows();
   game::determinism::hero_rows();
+  game::determinism::duel_rows();
   return 0;
 }

@@ -12,5 +12,6 @@ void base_rows();
 void floor_rows();
 void trace_rows();
 void hero_rows();
+void duel_rows();
 
 }  // namespace game::determinism
