@@ -12,9 +12,13 @@ add_custom_target(build_stamp ALL
   VERBATIM)
 
 # Gives a program the data root: natively it lies beside the executable; the browser build preloads it.
+# The preloaded data is packed at link time, so the program links again when the packaged files change
+# (the build stamp itself is left out: it changes on every build).
 function(game_packaged_data target)
   add_dependencies(${target} build_stamp)
   if(EMSCRIPTEN)
     target_link_options(${target} PRIVATE "SHELL:--preload-file ${GAME_DATA_ROOT}@/data")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
+      ${GAME_DATA_ROOT}/project.json ${GAME_DATA_ROOT}/assets/manifest.json)
   endif()
 endfunction()

@@ -14,5 +14,7 @@ int main() {
   game::determinism::base_rows();
   game::determinism::floor_rows();
   game::determinism::trace_rows();
+  game::determinism::hero_rows();
+  game::determinism::duel_rows();
   return 0;
 }

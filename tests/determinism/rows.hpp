@@ -11,5 +11,7 @@ void line(const std::string& text);
 void base_rows();
 void floor_rows();
 void trace_rows();
+void hero_rows();
+void duel_rows();
 
 }  // namespace game::determinism

@@ -4,10 +4,11 @@
 
 namespace game {
 
-// The state of one run. So far only the spacing of elite floors, which the floor generator reads.
+// The state of one run and its only door for actions.
 class Run {
  public:
-  static constexpr int32_t ELITE_EVERY = 4;
+  // The period of elite and boss depths and of banking checkpoints.
+  static constexpr int64_t ELITE_EVERY = 4;
 };
 
 }  // namespace game

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.hpp"
+#include "platform/image.hpp"
+
+namespace game {
+
+// The canvas of both builds, on OpenGL ES 2 (WebGL 1 in the browser): textured quads and fills batched
+// into one draw call per run of the same texture, alpha blended, sampled nearest. Needs a current
+// context for its whole life. Targets are the screen (between begin_frame and end_frame) or render
+// targets; a render target's first row is its top, as an image's is.
+class GlCanvas : public Canvas {
+ public:
+  GlCanvas();
+  ~GlCanvas() override;
+  GlCanvas(const GlCanvas&) = delete;
+  GlCanvas& operator=(const GlCanvas&) = delete;
+
+  // False when the context refused the shaders; error() says why. Drawing then does nothing.
+  bool ready() const { return program_ != 0; }
+  const std::string& error() const { return error_; }
+
+  // Draws to the screen's framebuffer, of that size in pixels, until end_frame.
+  void begin_frame(int32_t width, int32_t height);
+  void end_frame();
+
+  void draw_texture(const Texture& texture, RectF source, RectF destination, Color tint) override;
+  void fill_rect(RectF rect, Color color) override;
+  void push_target(const Texture& target) override;
+  void pop_target() override;
+  void clear(Color color) override;
+
+  // The pixels of a render target as drawn so far; an empty image for anything else.
+  Image capture(const Texture& target);
+
+ private:
+  struct Vertex {
+    float x, y, u, v, r, g, b, a;
+  };
+  struct Surface {
+    GLuint framebuffer = 0;  // 0 is the screen
+    int32_t width = 0;
+    int32_t height = 0;
+    Texture target;  // held so that it lives while drawn into
+  };
+  struct DeviceTexture;
+
+  void build_program();
+  DeviceTexture* device_texture(const Texture& texture);
+  void use_surface(const Surface& surface);
+  void add_quad(const Texture& texture, const RectF& corners, const RectF& texcoords, Color color);
+  void flush();
+
+  std::string error_;
+  GLuint program_ = 0;
+  GLuint buffer_ = 0;
+  GLint position_ = -1;
+  GLint texcoord_ = -1;
+  GLint color_ = -1;
+  GLint scale_ = -1;
+  GLint offset_ = -1;
+  Texture white_;
+  std::vector<Vertex> vertices_;
+  Texture batch_texture_;  // held until its quads are drawn
+  Surface screen_;
+  std::vector<Surface> surfaces_;  // pushed render targets, innermost last
+  // Device textures release their GL names only while the canvas (and so its context) lives.
+  std::shared_ptr<const GlCanvas*> alive_;
+};
+
+}  // namespace game

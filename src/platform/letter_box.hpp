@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/rect.hpp"
+
+namespace game {
+
+// Where the game's logical view lands on a screen: scaled by the largest whole factor that fits (at
+// least 1), centred, with bars around it.
+struct LetterBox {
+  static constexpr int32_t VIEW_W = 180;
+  static constexpr int32_t VIEW_H = 320;
+
+  int32_t scale = 1;
+  Rect area;  // in screen pixels, y downward
+
+  static LetterBox fit(int32_t screen_w, int32_t screen_h);
+};
+
+}  // namespace game

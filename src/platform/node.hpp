@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace game {
+
+class Canvas;
+class SceneTree;
+struct InputEvent;
+
+// One node of the scene tree: a name, children reached by name, visibility, a drawing order among its
+// siblings, and the callbacks the tree makes: once a frame (process), per input event (input) and per
+// drawing (draw). Screens derive from it and override the callbacks they need.
+class Node {
+ public:
+  // Whether a node runs while the tree is paused: Inherit takes the parent's mode (the root counts as
+  // Pausable), Pausable stops, Always keeps running.
+  enum class PauseMode { Inherit, Pausable, Always };
+
+  explicit Node(std::string name = {});
+  virtual ~Node();
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+
+  const std::string& name() const { return name_; }
+  Node* parent() const { return parent_; }
+  // The tree this node is part of, or null while it is outside one.
+  SceneTree* tree() const { return tree_; }
+  bool is_inside_tree() const { return tree_ != nullptr; }
+
+  // Takes the child as the last of its siblings and returns it.
+  Node& add_child(std::unique_ptr<Node> child);
+  template <typename T, typename... Args>
+  T& add(Args&&... args) {
+    return static_cast<T&>(add_child(std::make_unique<T>(std::forward<Args>(args)...)));
+  }
+  // The first child of that name, or null.
+  Node* child(std::string_view name) const;
+  const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+
+  // Removes this node and its children once the tree's present frame has finished (at once when the
+  // node is in no tree): a node may free itself or a sibling from a callback without breaking the walk.
+  void queue_free();
+  bool is_queued_for_removal() const { return queued_for_removal_; }
+
+  bool visible() const { return visible_; }
+  void set_visible(bool visible) { visible_ = visible; }
+  // Siblings draw in increasing z, those of equal z in the order they were added; input reaches them
+  // in the reverse order, so the node drawn on top sees an event first.
+  int32_t z() const { return z_; }
+  void set_z(int32_t z) { z_ = z; }
+
+  PauseMode pause_mode() const { return pause_mode_; }
+  void set_pause_mode(PauseMode mode) { pause_mode_ = mode; }
+  // Whether the tree calls process and input now: always while it runs, while it is paused only for
+  // nodes whose mode resolves to Always.
+  bool can_process() const;
+
+ protected:
+  virtual void process(double /*dt*/) {}
+  virtual void input(InputEvent& /*event*/) {}
+  virtual void draw(Canvas& /*canvas*/) {}
+  virtual void entered_tree() {}
+  virtual void exiting_tree() {}
+
+ private:
+  friend class SceneTree;
+
+  void enter(SceneTree* tree);
+  void exit();
+  std::unique_ptr<Node> detach(Node& child);
+  std::vector<Node*> in_drawing_order() const;
+  bool pausable() const;
+
+  void process_all(double dt);
+  void input_all(InputEvent& event);
+  void draw_all(Canvas& canvas);
+
+  std::string name_;
+  Node* parent_ = nullptr;
+  SceneTree* tree_ = nullptr;
+  std::vector<std::unique_ptr<Node>> children_;
+  bool visible_ = true;
+  bool queued_for_removal_ = false;
+  int32_t z_ = 0;
+  PauseMode pause_mode_ = PauseMode::Inherit;
+};
+
+}  // namespace game

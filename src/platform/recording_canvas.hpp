@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/canvas.hpp"
+
+namespace game {
+
+// A canvas that draws nothing and keeps every call as it was made, for tests to read.
+class RecordingCanvas : public Canvas {
+ public:
+  struct Call {
+    enum class Kind { Texture, Fill, PushTarget, PopTarget, Clear };
+
+    Kind kind = Kind::Texture;
+    Texture texture;      // the drawn texture or the pushed target
+    RectF source;         // texture draws
+    RectF destination;    // texture draws and fills, as given
+    Color color;          // the tint, the fill colour or the clear colour
+    Transform transform;  // the transform in force
+  };
+
+  void draw_texture(const Texture& texture, RectF source, RectF destination, Color tint) override;
+  void fill_rect(RectF rect, Color color) override;
+  void push_target(const Texture& target) override;
+  void pop_target() override;
+  void clear(Color color) override;
+
+  const std::vector<Call>& calls() const { return calls_; }
+  void forget() { calls_.clear(); }
+
+ private:
+  std::vector<Call> calls_;
+};
+
+}  // namespace game

@@ -1,0 +1,134 @@
+#include "platform/gl/gl_canvas.hpp"
+
+#include <gtest/gtest.h>
+
+#include "offscreen_host_test.hpp"
+
+namespace game {
+namespace {
+
+using Pixel = Image::Pixel;
+
+constexpr Pixel CLEAR{0, 0, 0, 0};
+
+// A 4 x 2 texture whose every texel differs: (x * 60, y * 100, 7).
+Texture numbered_texture() {
+  Image image(4, 2);
+  for (int32_t y = 0; y < 2; ++y) {
+    for (int32_t x = 0; x < 4; ++x) {
+      image.set_pixel(x, y, {static_cast<uint8_t>(x * 60), static_cast<uint8_t>(y * 100), 7, 255});
+    }
+  }
+  return Texture::from_image(std::move(image));
+}
+
+Pixel texel(int32_t x, int32_t y) { return {static_cast<uint8_t>(x * 60), static_cast<uint8_t>(y * 100), 7, 255}; }
+
+class GlCanvasTest : public testkit::OffscreenHostTest {
+ protected:
+  // Draws into a fresh transparent target of that size and reads it back.
+  template <typename Draw>
+  Image drawn(int32_t w, int32_t h, Draw draw) {
+    Texture target = Texture::render_target(w, h);
+    canvas().begin_frame(1, 1);
+    canvas().push_target(target);
+    draw(canvas());
+    canvas().pop_target();
+    canvas().end_frame();
+    return canvas().capture(target);
+  }
+};
+
+TEST_F(GlCanvasTest, DrawsTexelsOneToOneFromTheTop) {
+  const Texture texture = numbered_texture();
+  Image image = drawn(6, 3, [&](Canvas& c) { c.draw_texture(texture, {0, 0, 4, 2}, {1, 1, 4, 2}, WHITE); });
+  for (int32_t y = 0; y < 2; ++y) {
+    for (int32_t x = 0; x < 4; ++x) EXPECT_EQ(image.pixel(x + 1, y + 1), texel(x, y)) << x << "," << y;
+  }
+  EXPECT_EQ(image.pixel(0, 0), CLEAR);
+  EXPECT_EQ(image.pixel(5, 2), CLEAR);
+  EXPECT_EQ(image.pixel(1, 0), CLEAR);
+}
+
+TEST_F(GlCanvasTest, ANegativeSizeMirrorsInsideTheSameRectangle) {
+  const Texture texture = numbered_texture();
+  Image across = drawn(4, 2, [&](Canvas& c) { c.draw_texture(texture, {1, 0, 3, 2}, {0, 0, -3, 2}, WHITE); });
+  Image upside = drawn(4, 2, [&](Canvas& c) { c.draw_texture(texture, {0, 0, 4, 2}, {0, 0, 4, -2}, WHITE); });
+  for (int32_t y = 0; y < 2; ++y) {
+    for (int32_t x = 0; x < 3; ++x) EXPECT_EQ(across.pixel(x, y), texel(3 - x, y)) << x << "," << y;
+    EXPECT_EQ(across.pixel(3, y), CLEAR);
+    for (int32_t x = 0; x < 4; ++x) EXPECT_EQ(upside.pixel(x, y), texel(x, 1 - y)) << x << "," << y;
+  }
+}
+
+TEST_F(GlCanvasTest, TintsFillsAndBlends) {
+  const Texture texture = numbered_texture();
+  Image image = drawn(4, 3, [&](Canvas& c) {
+    c.draw_texture(texture, {3, 1, 1, 1}, {0, 0, 1, 1}, {1.0f, 0.0f, 1.0f, 1.0f});
+    c.fill_rect({1, 0, 2, 1}, Color::hex(0x20283D));
+    c.fill_rect({0, 1, 4, 1}, Color::hex(0xffffff));
+    c.fill_rect({0, 1, 2, 1}, Color{0.0f, 0.0f, 0.0f, 0.5f});
+    c.fill_rect({0, 2, -2, 1}, WHITE);
+    c.fill_rect({0, 2, 2, 0}, WHITE);
+  });
+  EXPECT_EQ(image.pixel(0, 0), (Pixel{180, 0, 7, 255}));
+  EXPECT_EQ(image.pixel(1, 0), (Pixel{0x20, 0x28, 0x3D, 255}));
+  EXPECT_EQ(image.pixel(3, 1), (Pixel{255, 255, 255, 255}));
+  const Pixel half = image.pixel(0, 1);
+  EXPECT_NEAR(half.r, 128, 1);
+  EXPECT_EQ(half.a, 255);
+  EXPECT_EQ(image.pixel(0, 2), CLEAR);
+}
+
+TEST_F(GlCanvasTest, TransformsScaleAndMoveWhatIsDrawn) {
+  const Texture texture = numbered_texture();
+  Image image = drawn(8, 4, [&](Canvas& c) {
+    c.push_transform(Transform::translation(2, 0));
+    c.push_transform(Transform::scaling(2, 2));
+    c.draw_texture(texture, {0, 0, 2, 2}, {0, 0, 2, 2}, WHITE);
+    c.pop_transform();
+    c.pop_transform();
+    c.fill_rect({0, 0, 1, 1}, WHITE);
+  });
+  EXPECT_EQ(image.pixel(2, 0), texel(0, 0));
+  EXPECT_EQ(image.pixel(3, 1), texel(0, 0));
+  EXPECT_EQ(image.pixel(4, 2), texel(1, 1));
+  EXPECT_EQ(image.pixel(5, 3), texel(1, 1));
+  EXPECT_EQ(image.pixel(6, 0), CLEAR);
+  EXPECT_EQ(image.pixel(0, 0), (Pixel{255, 255, 255, 255}));
+}
+
+TEST_F(GlCanvasTest, TargetsNestAndCanBeDrawnFrom) {
+  const Texture inner = Texture::render_target(2, 1);
+  Image image = drawn(3, 1, [&](Canvas& c) {
+    c.push_target(inner);
+    c.clear(Color::hex(0x00ff00));
+    c.fill_rect({1, 0, 1, 1}, Color::hex(0x0000ff));
+    c.pop_target();
+    c.clear(Color::hex(0xff0000));
+    c.draw_texture(inner, {0, 0, 2, 1}, {1, 0, 2, 1}, WHITE);
+  });
+  EXPECT_EQ(image.pixel(0, 0), (Pixel{255, 0, 0, 255}));
+  EXPECT_EQ(image.pixel(1, 0), (Pixel{0, 255, 0, 255}));
+  EXPECT_EQ(image.pixel(2, 0), (Pixel{0, 0, 255, 255}));
+  EXPECT_TRUE(canvas().capture(numbered_texture()).empty());
+}
+
+TEST_F(GlCanvasTest, ManyQuadsOfAlternatingTexturesKeepTheirOrder) {
+  const Texture texture = numbered_texture();
+  Image image = drawn(64, 64, [&](Canvas& c) {
+    for (int32_t i = 0; i < 64 * 64; ++i) {
+      const auto x = static_cast<float>(i % 64);
+      const auto y = static_cast<float>(i / 64);
+      if (i % 2 == 0) c.draw_texture(texture, {3, 1, 1, 1}, {x, y, 1, 1}, WHITE);
+      c.fill_rect({x, y, 1, 1}, i % 3 == 0 ? Color::hex(0x0000ff) : Color{0.0f, 0.0f, 0.0f, 0.0f});
+    }
+  });
+  for (int32_t i = 0; i < 64 * 64; ++i) {
+    const Pixel expected = i % 3 == 0 ? Pixel{0, 0, 255, 255} : i % 2 == 0 ? texel(3, 1) : CLEAR;
+    ASSERT_EQ(image.pixel(i % 64, i / 64), expected) << i;
+  }
+}
+
+}  // namespace
+}  // namespace game
