@@ -52,6 +52,14 @@ void expect_markers(const Maze& maze, bool bypass_failed) {
   // Every cell the mask joins to the start outside wizard rooms is walked to that way too.
   MazeGenerator::_wizard_free_mask(maze, ws, ws.free_steps);
   MazeGenerator::_wizard_free_reach(maze, ws, ws.reach_steps);
+  // The key is a dead end wherever the floor has one besides the start and the stairs.
+  bool dead_end_left = false;
+  for (Point cell : maze.dead_ends()) {
+    dead_end_left = dead_end_left || (cell != maze.start && cell != maze.stairs && ws.reach_steps[maze.idx(cell)] >= 0);
+  }
+  if (dead_end_left) {
+    EXPECT_EQ(maze.openings(maze.key), 1);
+  }
   for (int32_t i = 0; i < maze.cell_count(); ++i) {
     if (ws.free_steps[i] >= 0) {
       EXPECT_GE(ws.reach_steps[i], 0) << "cell " << i << " only behind a wizard room";
