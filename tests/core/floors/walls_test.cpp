@@ -106,8 +106,8 @@ TEST(Walls, CarvingWithRoomsOpensRoomsWholeAndReachesEveryCell) {
 }
 
 TEST(Walls, ACapShufflesEveryRoomButClosesOnlyPastThreeDoorways) {
-  // A 3x3 room in the middle of an open 5x5 floor has twelve doorways; a cap keeps three, any more closing
-  // would cut nothing off.
+  // A 3x3 room in the middle of an open 5x5 floor has twelve doorways, none of which alone holds a cell to
+  // the start: the cap shuffles all twelve and closes all but three.
   Maze maze = mask_maze({"SOOOO", "OOOOO", "OOOOO", "OOOOO", "OOOOO"});
   add_rooms(maze, {Rect{1, 1, 3, 3}});
   open_all(maze);
