@@ -90,8 +90,8 @@ Dict Run::_floor_cue() const {
 void Run::trace_room() {
   const int32_t room = maze.room_of(hero.at);
   if (const int64_t open = trace->open_span("room"); open != 0) {
-    const Value& held = trace->span(open).get("attrs");
-    const Dict* attrs = held.if_dict();
+    const TraceSpan span = trace->span(open);
+    const Dict* attrs = span.get("attrs").if_dict();
     if (attrs && attrs->get_int("room", -1) == room && attrs->get_int("level", 0) == level) return;
     trace->span_close(open);
   }

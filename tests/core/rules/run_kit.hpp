@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/bosses/boss.hpp"
 #include "core/rules/game_event.hpp"
@@ -18,9 +19,11 @@ class FakeBoss : public Boss {
   std::string foe() const override { return kind_; }
   std::string signature() const override { return text; }
   std::string skill_refusal(const Run&) const override { return refusal; }
+  std::vector<std::string> invariants(const Run&) const override { return broken; }
 
   std::string text = "boss";
   std::string refusal = "no_duel";
+  std::vector<std::string> broken;
 
  private:
   std::string kind_;
