@@ -62,7 +62,7 @@ Array Run::state_parts() const {
 
 Array Run::_other_levels_part() const {
   Array part{level, pieces_held};
-  for (const InteriorEntry& interior : interiors) part.push_back(interior.visited);
+  for (const InteriorEntry& interior : interiors) part.emplace_back(interior.visited);
   for (size_t i = 0; i < levels.size(); ++i) {
     if (static_cast<int64_t>(i) == level || !levels[i]) continue;
     const LevelState& stashed = *levels[i];

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "core/rules/run.hpp"
 
@@ -13,16 +14,18 @@ namespace {
 constexpr std::array<std::string_view, 6> QTE_KINDS = {"strike", "overdrive", "swing", "lock", "parry", "tell"};
 
 // The keys of qte_data that a pending kind needs in its slot.
-std::vector<std::string_view> needed_keys(std::string_view kind, std::string_view slot) {
-  if (slot.starts_with(BOSS_SLOT_PREFIX)) {
-    std::vector<std::string_view> keys{"slot", "id"};
-    if (slot == "boss_defend" || slot == "boss_lock") keys.push_back("grade");
-    if (slot == "boss_edge") keys.insert(keys.end(), {"at", "dirs", "source"});
-    return keys;
-  }
-  if (kind == "parry") return {"slot", "id", "grade"};
-  if (kind == "tell") return {"slot", "stage", "source", "at", "dirs", "moved"};
-  return {"slot", "id"};
+constexpr std::array<std::string_view, 2> STRIKE_KEYS = {"slot", "id"};
+constexpr std::array<std::string_view, 3> GRADED_KEYS = {"slot", "id", "grade"};
+constexpr std::array<std::string_view, 6> TELL_KEYS = {"slot", "stage", "source", "at", "dirs", "moved"};
+constexpr std::array<std::string_view, 5> EDGE_KEYS = {"slot", "id", "at", "dirs", "source"};
+
+std::span<const std::string_view> needed_keys(std::string_view kind, std::string_view slot) {
+  if (slot == "boss_defend" || slot == "boss_lock") return GRADED_KEYS;
+  if (slot == "boss_edge") return EDGE_KEYS;
+  if (slot.starts_with(BOSS_SLOT_PREFIX)) return STRIKE_KEYS;
+  if (kind == "parry") return GRADED_KEYS;
+  if (kind == "tell") return TELL_KEYS;
+  return STRIKE_KEYS;
 }
 
 }  // namespace
