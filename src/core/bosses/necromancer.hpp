@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+// The third boss, in his crypt.
+class Necromancer {
+ public:
+  // The side of the crypt; also the area of a wizard he summons.
+  static constexpr int32_t SIZE = 9;
+};
+
+}  // namespace game
