@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "base/hash.hpp"
 #include "base/rng.hpp"
 #include "base/text_form.hpp"
+#include "core/floors/floor_hash.hpp"
 #include "core/floors/fog.hpp"
 #include "core/floors/maze.hpp"
+#include "core/floors/maze_generator.hpp"
 #include "rows.hpp"
 
 namespace game::determinism {
@@ -36,9 +39,30 @@ Maze carved_maze(int64_t seed) {
   return maze;
 }
 
+void generated_floors() {
+  struct Size {
+    int32_t width, height;
+  };
+  for (int64_t seed : {1, 2, 3, 42, 1234}) {
+    for (Size size : {Size{7, 10}, Size{9, 12}, Size{11, 14}}) {
+      for (int32_t room_floor : {0, 9}) {
+        for (bool interiors : {false, true}) {
+          Rng rng(seed);
+          Maze maze = MazeGenerator::generate_with(rng, size.width, size.height, room_floor, {}, interiors);
+          line(fmt::format("generated {} {}x{} rooms {} interiors {} floor {}", seed, size.width, size.height,
+                           room_floor, interiors, hex8(FloorHash::of(maze))));
+        }
+      }
+    }
+  }
+  Rng rng(42);
+  line(fmt::format("generated parts {}", text_form(FloorHash::parts(MazeGenerator::generate_with(rng, 11, 14, 9)))));
+}
+
 }  // namespace
 
 void floor_rows() {
+  generated_floors();
   for (int64_t seed : {1, 7, 42}) {
     Maze maze = carved_maze(seed);
     Array distances;
