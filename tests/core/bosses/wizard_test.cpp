@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../floors/floor_checks.hpp"
 #include "../floors/maze_kit.hpp"
 #include "core/bosses/wizard_arena.hpp"
 #include "core/floors/maze.hpp"
@@ -18,7 +19,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testkit::add_room;
+using testkit::add_rooms;
 using testkit::close_wall;
 using testkit::open_maze;
 using testkit::open_route;
@@ -58,7 +59,7 @@ TEST(Wizard, SidesGoTopRightBottomLeftSoCornersBelongToTheFirst) {
 
 TEST(Wizard, TheThreeFormsStartDormantOrResting) {
   Maze maze(12, 12);
-  add_room(maze, {3, 4, 5, 5}, Maze::ROOM_WIZARD);
+  add_rooms(maze, {{3, 4, 5, 5}}, Maze::ROOM_WIZARD);
   const Wizard room = Wizard::in_room(maze, 0, 17, {5, 6});
   EXPECT_EQ(room.mode, Wizard::ROOM);
   EXPECT_EQ(room.origin, (Point{3, 4}));
@@ -141,8 +142,8 @@ TEST(Wizard, SignaturesRunTheFieldsTogetherAndMarkTheForm) {
   EXPECT_EQ(arena.signature(), "41warn1x[(0, 0), (4, 4)]xtrue[]");
 
   Maze maze(12, 12);
-  add_room(maze, {0, 0, 1, 1});
-  add_room(maze, {5, 5, 5, 5}, Maze::ROOM_WIZARD);
+  add_rooms(maze, {{0, 0, 1, 1}});
+  add_rooms(maze, {{5, 5, 5, 5}}, Maze::ROOM_WIZARD);
   Wizard room = Wizard::in_room(maze, 1, 3, {7, 7});
   room.rubble = {{6, 5}, {7, 8}};
   room.engaged = true;
@@ -153,7 +154,7 @@ TEST(Wizard, SignaturesRunTheFieldsTogetherAndMarkTheForm) {
 
 TEST(Wizard, DoorCellsOpenOutOfTheRoomAndTheRoomStaysOnePieceOverItsOwnCells) {
   Maze maze = open_maze(4, 3);
-  add_room(maze, {1, 0, 2, 2});
+  add_rooms(maze, {{1, 0, 2, 2}});
   for (auto [cell, d] : {std::pair{Point{1, 0}, DIR_W},
                          {Point{2, 0}, DIR_E},
                          {Point{1, 1}, DIR_W},
@@ -194,7 +195,7 @@ Maze winding_room() {
   Maze maze(6, 5);
   maze.active.assign(static_cast<size_t>(maze.cell_count()), 1);
   for (int32_t y = 1; y < 5; ++y) maze.active[static_cast<size_t>(maze.idx({0, y}))] = 0;
-  add_room(maze, {1, 0, 5, 5}, Maze::ROOM_WIZARD);
+  add_rooms(maze, {{1, 0, 5, 5}}, Maze::ROOM_WIZARD);
   std::vector<Point> route = {{0, 0}};
   for (Point rel :
        {Point{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {4, 1}, {4, 2}, {4, 3}, {4, 4}, {3, 4}, {2, 4}, {1, 4}, {0, 4},

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "floor_checks.hpp"
 #include "maze_kit.hpp"
 #include "scripted_rng.hpp"
 
@@ -13,7 +14,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testkit::add_room;
+using testkit::add_rooms;
 using testkit::open_route;
 using testkit::ScriptedRng;
 
@@ -73,7 +74,7 @@ TEST(Cracks, WhenNoRouteCellQualifiesTheQualifyingCellsAreTakenInIndexOrder) {
 // long way round, so no crack may go on it.
 Maze ring_with_wizard_cell() {
   Maze maze = rings(1);
-  add_room(maze, {0, 2, 1, 1}, Maze::ROOM_WIZARD);
+  add_rooms(maze, {{0, 2, 1, 1}}, Maze::ROOM_WIZARD);
   maze.start = {0, 0};
   maze.key = {2, 2};
   maze.stairs = {2, 0};

@@ -35,15 +35,5 @@ inline void open_route(Maze& maze, const std::vector<Point>& route) {
   for (size_t i = 1; i < route.size(); ++i) maze.open_wall(route[i - 1], Maze::dir_between(route[i - 1], route[i]));
 }
 
-// Files the rectangle as the next room, of the kind, in the room table.
-inline int32_t add_room(Maze& maze, Rect rect, int32_t kind = Maze::ROOM_NORMAL) {
-  if (maze.room.empty()) maze.room.assign(static_cast<size_t>(maze.cell_count()), -1);
-  const int32_t id = static_cast<int32_t>(maze.rooms.size());
-  maze.rooms.push_back(rect);
-  maze.room_kind.push_back(kind);
-  for (Point cell : maze.room_cells(id)) maze.room[static_cast<size_t>(maze.idx(cell))] = id;
-  return id;
-}
-
 }  // namespace testkit
 }  // namespace game

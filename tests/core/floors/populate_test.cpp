@@ -10,6 +10,7 @@
 
 #include "base/number_forms.hpp"
 #include "base/text_form.hpp"
+#include "floor_checks.hpp"
 #include "maze_kit.hpp"
 #include "scripted_rng.hpp"
 
@@ -18,7 +19,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testkit::add_room;
+using testkit::add_rooms;
 using testkit::open_maze;
 using testkit::open_route;
 using testkit::ScriptedRng;
@@ -98,7 +99,7 @@ Maze wizard_corridor() {
       if (y < 4) maze.open_wall({x, y}, DIR_S);
     }
   }
-  add_room(maze, {0, 0, 5, 5}, Maze::ROOM_WIZARD);
+  add_rooms(maze, {{0, 0, 5, 5}}, Maze::ROOM_WIZARD);
   open_route(maze, {{5, 0}, {5, 1}, {5, 2}, {5, 3}, {5, 4}});
   maze.open_wall({4, 2}, DIR_E);
   return maze;
@@ -130,7 +131,7 @@ TEST(Populate, WizardRoomCellsNeitherDrawNorCountAndTheirCasterComesLast) {
 
 TEST(Populate, ALargeRoomHoldsOneGoblinAndTheStartsNeighboursOnlyHarmlessThings) {
   Maze maze = open_maze(4, 3);
-  add_room(maze, {0, 0, 4, 3});
+  add_rooms(maze, {{0, 0, 4, 3}});
   maze.start = {0, 0};
   maze.stairs = {3, 0};
   maze.key = {3, 2};
@@ -184,7 +185,7 @@ TEST(Populate, AnArrowRoomsCrateLiesOnItsTrapsLaneOnTopOfTheCap) {
   for (int32_t y = 0; y < 3; ++y) open_route(maze, {{0, y}, {1, y}, {2, y}});
   for (int32_t x = 0; x < 4; ++x) open_route(maze, {{x, 0}, {x, 1}, {x, 2}});
   maze.open_wall({2, 1}, DIR_E);
-  add_room(maze, {0, 0, 3, 3}, Maze::ROOM_ARROW);
+  add_rooms(maze, {{0, 0, 3, 3}}, Maze::ROOM_ARROW);
   ScriptedRng rng;
   faces(rng, {FACE_CRATE, FACE_COIN, FACE_TRAP, FACE_NOTHING, FACE_NOTHING, FACE_NOTHING, FACE_NOTHING, FACE_NOTHING,
               FACE_NOTHING, FACE_NOTHING});
