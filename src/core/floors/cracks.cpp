@@ -14,7 +14,7 @@ struct Cracking {
   ThingMap& things;
   const CellSet& taken;
   CellSet cracks;
-  // Only on floors with wizard rooms: the cells reached from the start without entering one.
+  // The wizard rooms' cells (none among given cells), and the cells reached from the start without entering one.
   CellSet wizard_cells;
   CellSet free;
 
