@@ -49,5 +49,18 @@ void BM_JsonRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_JsonRoundTrip);
 
+// An outside text with many keys in one object: reading it must stay linear.
+void BM_JsonWideObject(benchmark::State& state) {
+  std::string text = "{";
+  for (int64_t i = 0; i < state.range(0); ++i) {
+    if (i > 0) text += ",";
+    text += "\"k" + std::to_string(i) + "\":" + std::to_string(i);
+  }
+  text += "}";
+  for (auto _ : state) benchmark::DoNotOptimize(parse_json(text));
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_JsonWideObject)->Range(1 << 10, 1 << 17)->Complexity();
+
 }  // namespace
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 #include <vector>
 
 namespace game {
@@ -28,31 +29,38 @@ class ValueBuilder {
   bool string(Json::string_t& text) { return put(Value(std::move(text))); }
   bool binary(Json::binary_t&) { return false; }
 
-  bool start_object(size_t) { return open(Value(Dict())); }
+  bool start_object(size_t) { return open(true); }
   bool key(Json::string_t& key) {
     open_.back().key = std::move(key);
     return true;
   }
   bool end_object() { return close(); }
-  bool start_array(size_t) { return open(Value(Array())); }
+  bool start_array(size_t) { return open(false); }
   bool end_array() { return close(); }
 
   bool parse_error(size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
 
  private:
+  // A container being read. An object keeps an index of its keys, so that a text with many keys reads in
+  // linear time and a repeated key still keeps its first place and its last value.
   struct Open {
-    Value container;
+    bool object = false;
+    Array items;
+    std::vector<Dict::Entry> entries;
+    std::unordered_map<std::string, size_t> index;
     std::string key;
   };
 
-  bool open(Value container) {
+  bool open(bool object) {
     if (open_.size() >= JSON_MAX_DEPTH) return false;
-    open_.push_back({std::move(container), {}});
+    open_.emplace_back();
+    open_.back().object = object;
     return true;
   }
 
   bool close() {
-    Value done = std::move(open_.back().container);
+    Open& top = open_.back();
+    Value done = top.object ? Value(Dict::from_unique_entries(std::move(top.entries))) : Value(std::move(top.items));
     open_.pop_back();
     return put(std::move(done));
   }
@@ -63,10 +71,15 @@ class ValueBuilder {
       return true;
     }
     Open& top = open_.back();
-    if (Array* items = top.container.if_array()) {
-      items->push_back(std::move(value));
+    if (!top.object) {
+      top.items.push_back(std::move(value));
+      return true;
+    }
+    auto [at, added] = top.index.try_emplace(top.key, top.entries.size());
+    if (added) {
+      top.entries.emplace_back(std::move(top.key), std::move(value));
     } else {
-      top.container.if_dict()->set(std::move(top.key), std::move(value));
+      top.entries[at->second].second = std::move(value);
     }
     return true;
   }

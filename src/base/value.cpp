@@ -14,6 +14,12 @@ Dict::Dict(std::initializer_list<Entry> entries) {
   for (const Entry& entry : entries) set(entry.first, entry.second);
 }
 
+Dict Dict::from_unique_entries(std::vector<Entry> entries) {
+  Dict dict;
+  dict.entries_ = std::move(entries);
+  return dict;
+}
+
 void Dict::set(std::string key, Value value) {
   if (Value* present = find(key)) {
     *present = std::move(value);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,6 +29,9 @@ class Dict {
   Dict() = default;
   // A repeated key keeps its first position and takes the last value, as set() does.
   Dict(std::initializer_list<Entry> entries);
+  // Takes entries whose keys are already all different, as they stand, without searching them: readers of
+  // large outside texts merge repeated keys themselves.
+  static Dict from_unique_entries(std::vector<Entry> entries);
 
   // Replaces the value of a present key in place, or appends the key.
   void set(std::string key, Value value);
@@ -66,8 +70,9 @@ class Value {
   Value() = default;
   Value(std::nullptr_t) {}
   Value(bool b) : data_(b) {}
+  // An unsigned number beyond the int64 range saturates rather than turning negative.
   template <std::integral T>
-  requires(!std::same_as<T, bool> && !std::same_as<T, char>) Value(T i) : data_(static_cast<int64_t>(i)) {}
+  requires(!std::same_as<T, bool> && !std::same_as<T, char>) Value(T i) : data_(saturated(i)) {}
   Value(double d) : data_(d) {}
   Value(const char* text) : data_(std::string(text)) {}
   Value(std::string_view text) : data_(std::string(text)) {}
@@ -106,6 +111,12 @@ class Value {
   friend bool operator==(const Value&, const Value&) = default;
 
  private:
+  template <std::integral T>
+  static int64_t saturated(T i) {
+    constexpr int64_t MAX = std::numeric_limits<int64_t>::max();
+    return std::cmp_greater(i, MAX) ? MAX : static_cast<int64_t>(i);
+  }
+
   template <typename T>
   T held_or(T fallback) const {
     const T* held = std::get_if<T>(&data_);

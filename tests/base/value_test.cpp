@@ -12,6 +12,8 @@ TEST(Value, KindsNeverCompareEqualAcrossEachOther) {
   EXPECT_NE(Value(Array{}), Value(Dict{}));
   EXPECT_NE(Value(), Value(0));
   EXPECT_EQ(Value(Point{1, 2}), Value(Point{1, 2}));
+  EXPECT_EQ(Value(UINT64_MAX), Value(INT64_MAX)) << "saturates instead of turning negative";
+  EXPECT_EQ(Value(uint32_t{4000000000u}).as_int(), 4000000000);
   EXPECT_EQ(Value(Array{1, "a", Dict{{"k", 2.5}}}), Value(Array{1, "a", Dict{{"k", 2.5}}}));
 }
 

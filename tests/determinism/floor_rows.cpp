@@ -23,7 +23,7 @@ Value cells(const std::vector<Point>& points) {
   return items;
 }
 
-// Every cell opens east or south by a draw, and a room sits in the middle: enough loops and dead ends for the
+// Every cell opens east, south or both by a draw, and a room sits in the middle: enough loops and dead ends for the
 // searches to have choices to make.
 Maze carved_maze(int64_t seed) {
   Maze maze(9, 7);

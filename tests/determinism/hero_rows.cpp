@@ -17,8 +17,9 @@ void hero_rows() {
   line(fmt::format("stats all {}", Attributes::signature(Attributes::resolve(Attributes::all_ids()))));
   line(fmt::format("stats max {}", Attributes::signature(Attributes::max_stats())));
   line(fmt::format("stats tutorial {}", Attributes::signature(Attributes::tutorial_kit())));
-  Dict hostile{{"swing_zone", 1e300}, {"parry_zone", 1e-7}, {"tell_time", 2.0005},
-               {"max_hp", 4.5},       {"start_hp", -3},     {"od_zone", std::numeric_limits<double>::quiet_NaN()},
+  Dict hostile{{"swing_zone", 1e300}, {"parry_zone", 1e-7},
+               {"tell_time", 2.0005}, {"max_hp", 4.5},
+               {"start_hp", -3},      {"overdrive_zone", std::numeric_limits<double>::quiet_NaN()},
                {"bag_slots", "4"}};
   line(fmt::format("stats hostile {}", Attributes::signature(hostile)));
   line(fmt::format("hero baseline {}", Hero(Attributes::resolve({})).signature()));

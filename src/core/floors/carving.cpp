@@ -139,7 +139,8 @@ void MazeGenerator::_carve_rooms(Rng& rng, Maze& maze, GeneratorWorkspace& ws) {
   ws.visited.assign(cells_of(maze), 0);
   ws.stack.clear();
   ws.door_counts.assign(maze.rooms.size(), 0);
-  _carve_enter(rng, maze, draw_active_cell(rng, maze), ws);
+  const int32_t entry = draw_active_cell(rng, maze);
+  _carve_enter(rng, maze, entry, ws);
   const auto may_reach_out = [&](int32_t cell) {
     const int32_t id = maze.room_of(maze.cell_at(cell));
     return id < 0 || ws.door_counts[id] < ROOM_DOORS;

@@ -49,7 +49,7 @@ void Maze::resize(int32_t new_width, int32_t new_height) {
 
 int32_t Maze::dir_bit(int32_t d) { return is_direction(d) ? 1 << d : 0; }
 
-int32_t Maze::dir_opposite(int32_t d) { return ((d + 2) % 4 + 4) % 4; }
+int32_t Maze::dir_opposite(int32_t d) { return is_direction(d) ? (d + 2) % 4 : DIR_NONE; }
 
 std::string_view Maze::dir_name(int32_t d) {
   static constexpr std::array<std::string_view, 4> NAMES = {"N", "E", "S", "W"};

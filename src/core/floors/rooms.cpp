@@ -194,7 +194,8 @@ std::vector<int32_t> MazeGenerator::_place_rooms(Rng& rng, Maze& maze, int32_t r
     }
     // No size the budget allows: no later slot gets a room either.
     if (fits.empty()) break;
-    place(fits[draw_index(rng, static_cast<int64_t>(fits.size()))], Maze::ROOM_NORMAL);
+    const int64_t pick = draw_index(rng, static_cast<int64_t>(fits.size()));
+    place(fits[static_cast<size_t>(pick)], Maze::ROOM_NORMAL);
   }
   return door_rooms;
 }

@@ -51,6 +51,8 @@ TEST(Maze, DirectionHelpers) {
   EXPECT_EQ(Maze::dir_opposite(DIR_E), DIR_W);
   EXPECT_EQ(Maze::dir_opposite(DIR_S), DIR_N);
   EXPECT_EQ(Maze::dir_opposite(DIR_W), DIR_E);
+  EXPECT_EQ(Maze::dir_opposite(DIR_NONE), DIR_NONE);
+  EXPECT_EQ(Maze::dir_opposite(5), DIR_NONE);
 
   const Maze maze = open_maze(5, 5);
   struct Between {

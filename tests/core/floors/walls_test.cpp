@@ -37,6 +37,10 @@ TEST(Walls, SetWallClosesBothSidesWhateverTheCellsAndOpensOnlyBetweenActiveCells
   G::_set_wall(maze, {1, 0}, DIR_E, false);  // into the inactive (2, 0)
   EXPECT_FALSE(maze.is_open({1, 0}, DIR_E));
   EXPECT_EQ(maze.walls[2], ALL_WALLS);
+  // No direction closes nothing: a wall is never left open on one side only.
+  const std::vector<uint8_t> before = maze.walls;
+  G::_set_wall(maze, {1, 1}, DIR_NONE, true);
+  EXPECT_EQ(maze.walls, before);
 }
 
 TEST(Walls, ClosedWallsAreNamedFromTheirSouthOrEastCell) {
