@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -16,6 +17,11 @@ class ScriptedRng : public Rng {
  public:
   ScriptedRng& then_raw(uint32_t value) { return push(Draw::Raw, static_cast<int64_t>(value), 0.0); }
   ScriptedRng& then_range(int64_t value) { return push(Draw::Range, value, 0.0); }
+  // A ranged answer that also expects the draw's bounds, so that the size of the pool it picks from shows.
+  ScriptedRng& then_range(int64_t value, int64_t lo, int64_t hi) {
+    script_.push_back({Draw::Range, value, 0.0, {{lo, hi}}});
+    return *this;
+  }
   ScriptedRng& then_unit(double value) { return push(Draw::Unit, 0, value); }
 
   bool exhausted() const { return script_.empty(); }
@@ -24,7 +30,12 @@ class ScriptedRng : public Rng {
 
   int64_t range(int64_t lo, int64_t hi) override {
     if (hi < lo) std::swap(lo, hi);
-    int64_t value = take(Draw::Range).whole;
+    Step step = take(Draw::Range);
+    int64_t value = step.whole;
+    if (step.bounds) {
+      EXPECT_EQ(step.bounds->first, lo) << "the scripted draw " << value << " expected other bounds";
+      EXPECT_EQ(step.bounds->second, hi) << "the scripted draw " << value << " expected other bounds";
+    }
     EXPECT_TRUE(lo <= value && value <= hi) << "scripted " << value << " outside " << lo << ".." << hi;
     return value;
   }
@@ -37,6 +48,7 @@ class ScriptedRng : public Rng {
     Draw draw;
     int64_t whole;
     double real;
+    std::optional<std::pair<int64_t, int64_t>> bounds = std::nullopt;
   };
 
   ScriptedRng& push(Draw draw, int64_t whole, double real) {

@@ -1,0 +1,78 @@
+#include <cstdlib>
+
+#include "core/bosses/wizard.hpp"
+#include "core/floors/maze.hpp"
+
+namespace game {
+
+int32_t Wizard::side_of(Point rel, int32_t size) {
+  const bool across = rel.x >= 0 && rel.x < size;
+  const bool down = rel.y >= 0 && rel.y < size;
+  if (across && rel.y == 0) return TOP;
+  if (down && rel.x == size - 1) return RIGHT;
+  if (across && rel.y == size - 1) return BOTTOM;
+  if (down && rel.x == 0) return LEFT;
+  return -1;
+}
+
+std::vector<Point> Wizard::side_cells(int32_t side, int32_t size) {
+  std::vector<Point> cells;
+  if (side < TOP || side > LEFT) return cells;
+  for (int32_t i = 0; i < size; ++i) {
+    switch (side) {
+      case TOP:
+        cells.push_back({i, 0});
+        break;
+      case RIGHT:
+        cells.push_back({size - 1, i});
+        break;
+      case BOTTOM:
+        cells.push_back({i, size - 1});
+        break;
+      default:
+        cells.push_back({0, i});
+    }
+  }
+  return cells;
+}
+
+std::vector<Point> Wizard::door_cells(const Maze& maze, int32_t room_id) {
+  std::vector<Point> doors;
+  for (Point cell : maze.room_cells(room_id)) {
+    for (Point neighbor : maze.open_neighbors(cell)) {
+      if (maze.room_of(neighbor) != room_id) {
+        doors.push_back(cell);
+        break;
+      }
+    }
+  }
+  return doors;
+}
+
+bool Wizard::_connected_without(const Maze& maze, const std::vector<Point>& cells, const std::vector<Point>& taken,
+                                Point extra) {
+  CellSet left;
+  for (Point cell : cells) {
+    if (maze.in_bounds(cell)) left.insert(maze.idx(cell));
+  }
+  for (Point cell : taken) {
+    if (maze.in_bounds(cell)) left.erase(maze.idx(cell));
+  }
+  if (maze.in_bounds(extra)) left.erase(maze.idx(extra));
+  if (left.empty()) return true;
+
+  const Point first = maze.cell_at(*left.begin());
+  const size_t remaining = left.size();
+  left.erase(left.begin());
+  std::vector<Point> queue{first};
+  for (size_t head = 0; head < queue.size(); ++head) {
+    for (Point neighbor : maze.open_neighbors(queue[head])) {
+      if (left.erase(maze.idx(neighbor)) > 0) queue.push_back(neighbor);
+    }
+  }
+  return queue.size() == remaining;
+}
+
+bool Wizard::_touches(Point a, Point b) { return std::abs(int64_t{a.x} - b.x) + std::abs(int64_t{a.y} - b.y) == 1; }
+
+}  // namespace game

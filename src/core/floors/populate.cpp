@@ -1,0 +1,239 @@
+#include "core/floors/populate.hpp"
+
+#include <algorithm>
+
+#include "core/bosses/wizard.hpp"
+#include "core/rules/thing.hpp"
+
+namespace game {
+namespace {
+
+// One fill in progress: the maze, the cells the roll keeps clear and what has been placed so far.
+struct Filling {
+  const Maze& maze;
+  CellSet links;     // door cells, an interior's arrival cell
+  CellSet reserved;  // the start, the markers and the link cells
+  CellSet safe;      // the start's open neighbours
+  CellSet enemy_cells;
+  PopulateResult result;
+  int64_t next_id = 1;
+
+  bool is_reserved(Point cell) const { return reserved.contains(maze.idx(cell)); }
+  bool is_safe(Point cell) const { return safe.contains(maze.idx(cell)); }
+  bool has_thing(Point cell) const { return result.things.contains(maze.idx(cell)); }
+  bool has_enemy(Point cell) const { return enemy_cells.contains(maze.idx(cell)); }
+
+  void put(int32_t kind, Point cell) { result.things[maze.idx(cell)] = Thing::make(kind, cell); }
+  void add_enemy(Enemy enemy) {
+    enemy_cells.insert(maze.idx(enemy.at));
+    result.enemies.push_back(std::move(enemy));
+    ++next_id;
+  }
+};
+
+bool opens_outside(const Maze& maze, Point cell, int32_t room_id) {
+  const std::vector<Point> neighbors = maze.open_neighbors(cell);
+  return std::any_of(neighbors.begin(), neighbors.end(),
+                     [&](Point neighbor) { return maze.room_of(neighbor) != room_id; });
+}
+
+int64_t pick_index(Rng& rng, size_t count) { return rng.range(0, static_cast<int64_t>(count) - 1); }
+
+// One ranged draw per counted cell, in index order; the number of crates it placed.
+int32_t roll_cells(Rng& rng, Filling& filling, int64_t depth, int32_t max_crates) {
+  const Maze& maze = filling.maze;
+  const int32_t trap_end = Populate::TRAP_BAND * Populate::FACES_PER_POINT;
+  const int32_t enemy_end = trap_end + Populate::enemy_faces(depth);
+  const int32_t coin_end = enemy_end + Populate::COIN_BAND * Populate::FACES_PER_POINT;
+  const int32_t crate_end = coin_end + Populate::CRATE_BAND * Populate::FACES_PER_POINT;
+  int32_t enemy_cooldown = 0;
+  int32_t trap_cooldown = 0;
+  int32_t crates = 0;
+  CellSet rooms_with_enemy;
+
+  for (int32_t index = 0; index < maze.cell_count(); ++index) {
+    const Point cell = maze.cell_at(index);
+    if (!maze.is_active(index) || maze.in_wizard_room(cell)) continue;
+    if (enemy_cooldown > 0) --enemy_cooldown;
+    if (trap_cooldown > 0) --trap_cooldown;
+    if (filling.is_reserved(cell)) continue;
+
+    const int64_t face = rng.range(0, Populate::ROLL_MAX);
+    const bool safe = filling.is_safe(cell);
+    if (face < trap_end) {
+      if (trap_cooldown == 0 && !safe) {
+        filling.put(Thing::TRAP, cell);
+        trap_cooldown = Populate::SPAWN_COOLDOWN;
+      }
+    } else if (face < enemy_end) {
+      // A large room gets at most one enemy from the roll, always a goblin.
+      const int32_t large_room = maze.large_room_of(cell);
+      const bool room_free = large_room < 0 || !rooms_with_enemy.contains(large_room);
+      if (enemy_cooldown == 0 && !safe && room_free) {
+        enemy_cooldown = Populate::SPAWN_COOLDOWN;
+        if (large_room < 0) {
+          filling.add_enemy(Populate::spawn_enemy(rng, maze, filling.next_id, cell, depth));
+        } else {
+          rooms_with_enemy.insert(large_room);
+          filling.add_enemy(Enemy::make_goblin(filling.next_id, cell, depth));
+        }
+      }
+    } else if (face < coin_end) {
+      filling.put(Thing::COIN, cell);
+    } else if (face < crate_end) {
+      if (crates < max_crates) {
+        filling.put(Thing::CRATE, cell);
+        ++crates;
+      } else {
+        filling.put(Thing::COIN, cell);
+        ++filling.result.crates_capped;
+      }
+    }
+  }
+  return crates;
+}
+
+// A floor the roll gave no crate gets one: on a free dead end where there is one.
+void guaranteed_crate(Rng& rng, Filling& filling) {
+  const Maze& maze = filling.maze;
+  std::vector<Point> candidates;
+  std::vector<Point> dead_ends;
+  for (int32_t index = 0; index < maze.cell_count(); ++index) {
+    const Point cell = maze.cell_at(index);
+    if (!maze.is_active(index) || maze.in_wizard_room(cell)) continue;
+    if (filling.has_thing(cell) || filling.has_enemy(cell) || filling.is_reserved(cell) || filling.is_safe(cell)) {
+      continue;
+    }
+    candidates.push_back(cell);
+    if (maze.openings(cell) == 1) dead_ends.push_back(cell);
+  }
+  const std::vector<Point>& pool = dead_ends.empty() ? candidates : dead_ends;
+  if (pool.empty()) return;
+  const Point cell = pool[static_cast<size_t>(pick_index(rng, pool.size()))];
+  filling.put(Thing::CRATE, cell);
+  filling.result.crate_added = maze.idx(cell);
+}
+
+// The lanes of a room: its rows flying east, then its columns flying south, each listed forward.
+struct Lane {
+  std::vector<Point> cells;
+  int32_t forward;
+};
+
+std::vector<Lane> room_lanes(Rect rect) {
+  std::vector<Lane> lanes;
+  for (int32_t y = rect.y; y < rect.y + rect.h; ++y) {
+    Lane row{{}, DIR_E};
+    for (int32_t x = rect.x; x < rect.x + rect.w; ++x) row.cells.push_back({x, y});
+    lanes.push_back(std::move(row));
+  }
+  for (int32_t x = rect.x; x < rect.x + rect.w; ++x) {
+    Lane column{{}, DIR_S};
+    for (int32_t y = rect.y; y < rect.y + rect.h; ++y) column.cells.push_back({x, y});
+    lanes.push_back(std::move(column));
+  }
+  return lanes;
+}
+
+// The crate an arrow room gets on its trap's lane: on an empty cell, else on a coin or a floor trap.
+void lane_crate(Rng& rng, Filling& filling, const WallTrap& trap) {
+  const Maze& maze = filling.maze;
+  std::vector<Point> pool;
+  std::vector<Point> cover;
+  for (Point cell : trap.lane) {
+    if (filling.has_enemy(cell) || filling.is_reserved(cell) || opens_outside(maze, cell, trap.room)) continue;
+    auto found = filling.result.things.find(maze.idx(cell));
+    if (found == filling.result.things.end()) {
+      pool.push_back(cell);
+    } else if (found->second.kind == Thing::COIN || found->second.kind == Thing::TRAP) {
+      cover.push_back(cell);
+    }
+  }
+  const std::vector<Point>& choices = pool.empty() ? cover : pool;
+  if (choices.empty()) return;
+  const Point cell = choices[static_cast<size_t>(pick_index(rng, choices.size()))];
+  filling.put(Thing::CRATE, cell);
+  filling.result.lane_crates.push_back(maze.idx(cell));
+}
+
+// The wall trap of a large room: a lane without link cells whose arrows come out of a closed wall, clean lanes
+// (no cell opening out of the room) preferred.
+void wall_trap(Rng& rng, Filling& filling, int32_t room_id) {
+  const Maze& maze = filling.maze;
+  std::vector<WallTrap> candidates;
+  std::vector<WallTrap> clean;
+  for (Lane& lane : room_lanes(maze.rooms[static_cast<size_t>(room_id)])) {
+    const bool holds_link = std::any_of(lane.cells.begin(), lane.cells.end(),
+                                        [&](Point cell) { return filling.links.contains(maze.idx(cell)); });
+    if (holds_link) continue;
+    const bool is_clean = std::none_of(lane.cells.begin(), lane.cells.end(),
+                                       [&](Point cell) { return opens_outside(maze, cell, room_id); });
+    for (int32_t flight : {lane.forward, Maze::dir_opposite(lane.forward)}) {
+      std::vector<Point> cells = lane.cells;
+      if (flight != lane.forward) std::reverse(cells.begin(), cells.end());
+      if (maze.is_open(cells.front(), Maze::dir_opposite(flight))) continue;
+      WallTrap trap = WallTrap::make(room_id, flight, std::move(cells));
+      if (is_clean) clean.push_back(trap);
+      candidates.push_back(std::move(trap));
+    }
+  }
+  const std::vector<WallTrap>& pool = clean.empty() ? candidates : clean;
+  if (pool.empty()) return;
+  filling.result.traps.push_back(pool[static_cast<size_t>(pick_index(rng, pool.size()))]);
+  if (maze.kind_of_room(room_id) == Maze::ROOM_ARROW) lane_crate(rng, filling, filling.result.traps.back());
+}
+
+}  // namespace
+
+double Populate::enemy_band(int64_t depth) {
+  const int64_t row = std::clamp<int64_t>(depth, 1, static_cast<int64_t>(ENEMY_BANDS.size())) - 1;
+  return ENEMY_BANDS[static_cast<size_t>(row)];
+}
+
+int32_t Populate::enemy_faces(int64_t depth) {
+  const int64_t row = std::clamp<int64_t>(depth, 1, static_cast<int64_t>(ENEMY_FACES.size())) - 1;
+  return ENEMY_FACES[static_cast<size_t>(row)];
+}
+
+Enemy Populate::spawn_enemy(Rng& rng, const Maze& maze, int64_t new_id, Point cell, int64_t depth) {
+  const int64_t kind = rng.range(0, 2);
+  if (kind != 0) return Enemy::make_goblin(new_id, cell, depth);
+  Enemy skelly = Enemy::make_skelly(new_id, cell, rng, depth);
+  std::vector<int32_t> open;
+  for (int32_t d : DIRECTIONS) {
+    if (maze.is_open(cell, d)) open.push_back(d);
+  }
+  if (!open.empty()) skelly.dir = open[static_cast<size_t>(pick_index(rng, open.size()))];
+  return skelly;
+}
+
+PopulateResult Populate::fill(Rng& rng, const Maze& maze, int64_t depth, int64_t first_id, int32_t max_crates,
+                              const std::vector<Point>& links) {
+  Filling filling{maze, {}, {}, {}, {}, {}, first_id};
+  for (Point cell : links) {
+    if (maze.in_bounds(cell)) filling.links.insert(maze.idx(cell));
+  }
+  filling.reserved = filling.links;
+  for (Point cell : {maze.start, maze.key, maze.stairs}) {
+    if (maze.in_bounds(cell)) filling.reserved.insert(maze.idx(cell));
+  }
+  for (Point cell : maze.open_neighbors(maze.start)) filling.safe.insert(maze.idx(cell));
+
+  if (roll_cells(rng, filling, depth, max_crates) == 0) guaranteed_crate(rng, filling);
+  for (int32_t room_id = 0; room_id < static_cast<int64_t>(maze.rooms.size()); ++room_id) {
+    if (maze.is_large_room(room_id) && maze.kind_of_room(room_id) != Maze::ROOM_WIZARD)
+      wall_trap(rng, filling, room_id);
+  }
+  for (int32_t room_id = 0; room_id < static_cast<int64_t>(maze.rooms.size()); ++room_id) {
+    if (maze.kind_of_room(room_id) != Maze::ROOM_WIZARD) continue;
+    Wizard elite = Wizard::spawn_in_room(rng, maze, room_id, filling.next_id, filling.result.things);
+    filling.add_enemy(std::move(*elite.body));
+    elite.body.reset();
+    filling.result.elites.push_back(std::move(elite));
+  }
+  if (maze.in_bounds(maze.key)) filling.put(Thing::KEY, maze.key);
+  if (maze.in_bounds(maze.stairs)) filling.put(Thing::STAIRS, maze.stairs);
+  return std::move(filling.result);
+}
+
+}  // namespace game
