@@ -205,6 +205,9 @@ class Run {
   uint32_t floor_hash() const;
   static uint32_t floor_hash_of(const Maze& maze, const ThingMap& things, const std::vector<Enemy>& enemies,
                                 const std::vector<WallTrap>& traps);
+  // The array a floor hash is taken over.
+  static Array floor_parts_of(const Maze& maze, const ThingMap& things, const std::vector<Enemy>& enemies,
+                              const std::vector<WallTrap>& traps);
   uint32_t state_hash() const;
   // The array the state hash is taken over.
   Array state_parts() const;
@@ -308,12 +311,18 @@ class Run {
   // Brings explored up to date and pays the floor's bonus once every bonus cell is known; the event goes to
   // events when there is a list to take it.
   void _count_exploration(Array* events);
-  void _build_generated(Point floor, int64_t first_id);
+  // A maze of that size filled and cracked, its enemy ids from next_enemy_id on.
+  void _build_generated(Point floor);
+  // A floor whose builder is not in yet: reported, and the depth's generated floor stands in.
+  void _stand_in(std::string_view unbuilt, Point floor);
   void _put_hero_on_floor();
 
-  // The things and elites of a level: the live fields for the current one.
-  const ThingMap& _things_of(int64_t level_number) const;
-  const std::vector<Wizard>& _elites_of(int64_t level_number) const;
+  // The things and elites of a level: the live fields for the current one; none for a level not stashed.
+  struct LevelView {
+    const ThingMap* things = nullptr;
+    const std::vector<Wizard>* elites = nullptr;
+  };
+  LevelView _level_view(int64_t level_number) const;
   Array _other_levels_part() const;
 };
 

@@ -7,7 +7,9 @@
 
 #include "base/error_log.hpp"
 #include "base/hash.hpp"
+#include "core/floors/cracks.hpp"
 #include "core/floors/maze_generator.hpp"
+#include "core/floors/populate.hpp"
 #include "core/rules/run.hpp"
 
 namespace game {
@@ -127,16 +129,18 @@ void Run::build_floor() {
   exit_level = 0;
 
   const int64_t first_id = depth * IDS_PER_DEPTH + 1;
+  next_enemy_id = first_id;
   if (is_fight() && fight_foe != "wizard") {
-    ErrorLog::report(
-        fmt::format("Run: the {} fight is not built yet; depth {} gets a generated floor", fight_foe, depth));
+    _stand_in(fmt::format("the {} fight", fight_foe), floor);
   } else if (is_boss_depth(depth)) {
-    ErrorLog::report(
-        fmt::format("Run: the {} floor is not built yet; depth {} gets a generated floor", boss_kind(depth), depth));
-  } else if (is_tutorial() && !is_elite_depth(depth)) {
-    ErrorLog::report(fmt::format("Run: tutorial floors are not built yet; depth {} gets a generated floor", depth));
+    _stand_in(fmt::format("the {} floor", boss_kind(depth)), floor);
+  } else if (is_elite_depth(depth)) {
+    Wizard::build(*this, floor_rng, first_id);
+  } else if (is_tutorial()) {
+    _stand_in("tutorial floors", floor);
+  } else {
+    _build_generated(floor);
   }
-  _build_generated(floor, first_id);
 
   floor_turn = 0;
   next_enemy_id += static_cast<int64_t>(enemies.size());
@@ -145,14 +149,21 @@ void Run::build_floor() {
   if (trace) _floor_trace();
 }
 
-void Run::_build_generated(Point floor, int64_t first_id) {
+void Run::_build_generated(Point floor) {
   maze = MazeGenerator::generate_with(floor_rng, floor.x, floor.y, room_floor_for(depth), adv_plan(depth),
                                       medallion_floor());
   maze.seed_value = seed_value;
-  next_enemy_id = first_id;
-  things.clear();
-  enemies.clear();
-  traps.clear();
+  PopulateResult filled = Populate::fill(floor_rng, maze, depth, next_enemy_id, Populate::MAX_CRATES, maze.doors);
+  things = std::move(filled.things);
+  enemies = std::move(filled.enemies);
+  traps = std::move(filled.traps);
+  elites = std::move(filled.elites);
+  Cracks::place(floor_rng, maze, things, enemies, depth);
+}
+
+void Run::_stand_in(std::string_view unbuilt, Point floor) {
+  ErrorLog::report(fmt::format("Run: no builder yet for {}; depth {} gets a generated floor", unbuilt, depth));
+  _build_generated(floor);
 }
 
 void Run::_put_hero_on_floor() {

@@ -17,11 +17,16 @@ uint32_t Run::floor_hash() const { return floor_hash_of(maze, things, enemies, t
 
 uint32_t Run::floor_hash_of(const Maze& maze, const ThingMap& things, const std::vector<Enemy>& enemies,
                             const std::vector<WallTrap>& traps) {
+  return string_hash(text_form(floor_parts_of(maze, things, enemies, traps)));
+}
+
+Array Run::floor_parts_of(const Maze& maze, const ThingMap& things, const std::vector<Enemy>& enemies,
+                          const std::vector<WallTrap>& traps) {
   FloorHash::Signatures signatures;
   for (const auto& [index, thing] : things) signatures.things.push_back(thing.signature());
   for (const Enemy& enemy : enemies) signatures.enemies.push_back(enemy.signature());
   for (const WallTrap& trap : traps) signatures.wall_traps.push_back(trap.signature());
-  return FloorHash::of(maze, signatures);
+  return FloorHash::parts(maze, signatures);
 }
 
 uint32_t Run::state_hash() const { return string_hash(text_form(state_parts())); }
@@ -53,6 +58,7 @@ Array Run::state_parts() const {
       parts.push_back(Array{text_form(dirs), source, at});
     }
   }
+  for (const Wizard& elite : elites) parts.push_back(elite.signature());
   if (!interiors.empty()) parts.push_back(_other_levels_part());
   if (is_fight()) parts.push_back(Array{"fight", fight_foe, fight_phase});
   if (is_adventure()) parts.push_back(Array{"adv", adv_boss});
@@ -68,6 +74,7 @@ Array Run::_other_levels_part() const {
     const LevelState& stashed = *levels[i];
     Array level_part{floor_hash_of(stashed.maze, stashed.things, stashed.enemies, stashed.traps),
                      states_of(stashed.fog)};
+    for (const Wizard& elite : stashed.elites) level_part.push_back(elite.signature());
     part.push_back(std::move(level_part));
   }
   return part;

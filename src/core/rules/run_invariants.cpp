@@ -52,6 +52,21 @@ std::vector<std::string> Run::invariants() const {
     }
   }
 
+  for (const Wizard& elite : elites) {
+    const Enemy* body = enemy_by_id(elite.enemy_id);
+    check(!body || body->life.current() == elite.hp,
+          fmt::format("wizard {} hp {} != its enemy's life {}", elite.enemy_id, elite.hp,
+                      body ? body->life.current() : 0));
+  }
+  for (const Wizard& elite : elites) {
+    check(elite.cadence() != Wizard::DORMANT || elite.phase == Wizard::PHASE_REST,
+          fmt::format("dormant wizard {} in phase {}", elite.enemy_id, elite.phase));
+  }
+  for (const auto& [index, thing] : things) {
+    check(thing.kind != Thing::RUBBLE || elite_with_rubble(thing.at),
+          fmt::format("rubble at ({},{}) belongs to no elite", thing.at.x, thing.at.y));
+  }
+
   for (size_t i = 0; i < hero.slots.size(); ++i) {
     const BagSlot& bag_slot = hero.slots[i];
     check(bag_slot.uses >= 0, fmt::format("slot {} has {} uses", i, bag_slot.uses));

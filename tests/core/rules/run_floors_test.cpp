@@ -135,9 +135,9 @@ TEST(RunFloorsTest, FloorsNotBuiltYetAreReportedAndStandIn) {
   game::Run fight(3, false, {}, "", 1, true, {}, {{"foe", "halbrand"}});
   game::Run tutorial(3, false, std::vector<FloorData>(1), "chain");
   EXPECT_EQ(log.texts(),
-            (std::vector<std::string>{"Run: the halbrand floor is not built yet; depth 8 gets a generated floor",
-                                      "Run: the halbrand fight is not built yet; depth 1 gets a generated floor",
-                                      "Run: tutorial floors are not built yet; depth 1 gets a generated floor"}));
+            (std::vector<std::string>{"Run: no builder yet for the halbrand floor; depth 8 gets a generated floor",
+                                      "Run: no builder yet for the halbrand fight; depth 1 gets a generated floor",
+                                      "Run: no builder yet for tutorial floors; depth 1 gets a generated floor"}));
   EXPECT_EQ(boss_floor.maze.size(), game::Run::floor_size(8));
 }
 

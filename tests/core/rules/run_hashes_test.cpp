@@ -118,7 +118,8 @@ TEST(RunHashesTest, ModesAndTheBossCloseTheArray) {
   testkit::give_boss(run, "warden").text = "wd|8";
   EXPECT_EQ(tail_of(run), "[[\"dbg\", true, false], [\"adv\", \"warden\"], \"wd|8\"]");
   game::Run fight(31, false, {}, "", 1, true, {}, {{"foe", "wizard"}});
-  EXPECT_EQ(tail_of(fight), "[[\"fight\", \"wizard\", 1]]");
+  ASSERT_EQ(fight.elites.size(), 1u);
+  EXPECT_EQ(tail_of(fight), "[\"" + fight.elites[0].signature() + "\", [\"fight\", \"wizard\", 1]]");
 }
 
 TEST(RunHashesTest, PickingUpACoinChangesTheFloorButNotTheLayout) {
