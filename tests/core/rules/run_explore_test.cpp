@@ -199,5 +199,45 @@ TEST(RunExploreTest, WhatLiesUnderfootAndWhere) {
   EXPECT_EQ(run.duel_enemy(), &run.enemies[1]);
 }
 
+TEST(RunExploreTest, TheWizardsOfTheLevel) {
+  game::Run run(5, false, {}, "", 4);
+  ASSERT_EQ(run.elites.size(), 1u);
+  EXPECT_EQ(run.elite_of(run.enemies.front()), &run.elites.front());
+  EXPECT_EQ(run.elite_of(Enemy::make_goblin(9, {0, 0})), nullptr);
+  EXPECT_EQ(run.elite_with_rubble({2, 2}), nullptr);
+  run.elites.front().rubble = {{1, 1}, {2, 2}};
+  EXPECT_EQ(run.elite_with_rubble({2, 2}), &run.elites.front());
+}
+
+TEST(RunExploreTest, InteriorDoorsShowWhatIsLeftInside) {
+  game::Run run(5, true, {}, "", 5);
+  run.interiors.resize(2);
+  run.levels.resize(3);
+  for (int64_t i = 0; i < 2; ++i) {
+    run.interiors[static_cast<size_t>(i)].id = i;
+    run.interiors[static_cast<size_t>(i)].level = i + 1;
+    run.levels[static_cast<size_t>(i + 1)] = LevelState{};
+  }
+  Wizard caster;
+  caster.hp = 2;
+  run.levels[1]->elites = {caster};
+  run.levels[2]->things[3] = Thing::make(Thing::KEY, {3, 0});
+  EXPECT_EQ(run.door_state(0), "unvisited");
+  run.interiors[0].visited = run.interiors[1].visited = true;
+  EXPECT_EQ(run.door_state(0), "visited");
+  EXPECT_EQ(run.door_state(1), "visited");
+  run.levels[1]->elites.front().hp = 0;
+  run.levels[2]->things[3].kind = Thing::PIECE;
+  EXPECT_EQ(run.door_state(0), "cleared");
+  EXPECT_EQ(run.door_state(1), "visited");
+  run.levels[2]->things.clear();
+  EXPECT_EQ(run.door_state(1), "cleared");
+  // Inside, the door reads the live level.
+  run.level = 1;
+  run.elites = {caster};
+  EXPECT_EQ(run.door_state(0), "visited");
+  EXPECT_EQ(run.door_state(7), "unvisited");
+}
+
 }  // namespace
 }  // namespace game

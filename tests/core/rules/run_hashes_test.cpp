@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -126,8 +127,14 @@ TEST(RunHashesTest, PickingUpACoinChangesTheFloorButNotTheLayout) {
   game::Run run(31, true, {}, "", 2);
   const uint32_t layout = run.layout_hash;
   EXPECT_EQ(run.floor_hash(), layout);
-  run.things[run.maze.idx(run.hero.at)] = Thing::make(Thing::COIN, run.hero.at);
+  const uint32_t state = run.state_hash();
+  auto coin = std::find_if(run.things.begin(), run.things.end(),
+                           [](const auto& filed) { return filed.second.kind == Thing::COIN; });
+  ASSERT_NE(coin, run.things.end());
+  run.things.erase(coin);
+  ++run.hero.gold;
   EXPECT_NE(run.floor_hash(), layout);
+  EXPECT_NE(run.state_hash(), state);
   EXPECT_EQ(run.layout_hash, layout);
 }
 

@@ -88,6 +88,25 @@ TEST(RunInvariantsTest, EachBrokenRuleGivesItsText) {
   }
 }
 
+TEST(RunInvariantsTest, TheWizardsOfTheLevel) {
+  game::Run run(13, true, {}, "", 4);
+  ASSERT_EQ(run.elites.size(), 1u);
+  EXPECT_TRUE(run.invariants().empty());
+  Wizard& wizard = run.elites[0];
+  wizard.hp = 3;
+  wizard.mode = Wizard::ROOM;
+  wizard.phase = Wizard::PHASE_WARN;
+  const Point loose = run.maze.start;
+  run.things[run.maze.idx(loose)] = Thing::make(Thing::RUBBLE, loose, Wizard::RUBBLE_HITS);
+  EXPECT_EQ(run.invariants(),
+            (std::vector<std::string>{"wizard 4001 hp 3 != its enemy's life 4", "dormant wizard 4001 in phase warn",
+                                      "rubble at (0,4) belongs to no elite"}));
+  wizard.rubble.push_back(loose);
+  wizard.engaged = true;
+  run.enemies.clear();
+  EXPECT_TRUE(run.invariants().empty());
+}
+
 TEST(RunInvariantsTest, AdventureRules) {
   game::Run run(13, true, {}, "", 1, true, {}, {}, "adventure");
   EXPECT_TRUE(run.invariants().empty());
