@@ -72,19 +72,26 @@ CellSet Run::_bonus_cells(const Maze& main, const ThingMap& main_things) const {
   CellSet bonus;
   if (!main.in_bounds(main.start)) return bonus;
   const int32_t sight_steps = stat_int32(stats, "sight_steps");
-  std::vector<uint8_t> walked(static_cast<size_t>(main.cell_count()), 0);
+  const size_t cells = static_cast<size_t>(main.cell_count());
+  std::vector<uint8_t> walked(cells, 0);
+  std::vector<uint8_t> in_sight(cells, 0);
   std::deque<Point> queue{main.start};
   walked[static_cast<size_t>(main.idx(main.start))] = 1;
   while (!queue.empty()) {
     const Point cell = queue.front();
     queue.pop_front();
-    for (Point seen : Fog::sight(main, cell, sight_steps)) bonus.insert(main.idx(seen));
-    for (Point next : main.open_neighbors(cell)) {
+    for (Point seen : Fog::sight(main, cell, sight_steps)) in_sight[static_cast<size_t>(main.idx(seen))] = 1;
+    for (int32_t d : DIRECTIONS) {
+      if (!main.is_open(cell, d)) continue;
+      const Point next = main.neighbor_cell(cell, d);
       const int32_t index = main.idx(next);
       if (walked[static_cast<size_t>(index)] || stops_the_walk(main_things, index)) continue;
       walked[static_cast<size_t>(index)] = 1;
       queue.push_back(next);
     }
+  }
+  for (size_t i = 0; i < cells; ++i) {
+    if (in_sight[i]) bonus.insert(bonus.end(), static_cast<int32_t>(i));
   }
   return bonus;
 }
