@@ -16,5 +16,6 @@ int main() {
   game::determinism::trace_rows();
   game::determinism::hero_rows();
   game::determinism::duel_rows();
+  game::determinism::contents_rows();
   return 0;
 }

@@ -13,5 +13,6 @@ void floor_rows();
 void trace_rows();
 void hero_rows();
 void duel_rows();
+void contents_rows();
 
 }  // namespace game::determinism
