@@ -17,5 +17,6 @@ int main() {
   game::determinism::hero_rows();
   game::determinism::duel_rows();
   game::determinism::contents_rows();
+  game::determinism::run_rows();
   return 0;
 }

@@ -14,5 +14,6 @@ void trace_rows();
 void hero_rows();
 void duel_rows();
 void contents_rows();
+void run_rows();
 
 }  // namespace game::determinism
