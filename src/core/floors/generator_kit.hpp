@@ -45,6 +45,9 @@ int32_t draw_best(Rng& rng, int32_t cells, Candidate candidate, Rank rank) {
 // The area of the smallest room, 3 by 3: what the budget keeps for every slot still to come.
 inline constexpr int32_t SMALLEST_ROOM_CELLS = 9;
 
+// The cells of a room of this size.
+inline int32_t area(Point size) { return size.x * size.y; }
+
 // Calls visit with every cell of the rectangle, row by row from its top, each row from left to right.
 template <typename Visit>
 void for_cells(Rect rect, Visit visit) {

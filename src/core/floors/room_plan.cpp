@@ -8,14 +8,9 @@
 
 namespace game {
 
+using generator::area;
 using generator::draw_index;
 using generator::SMALLEST_ROOM_CELLS;
-
-namespace {
-
-int32_t area(Point size) { return size.x * size.y; }
-
-}  // namespace
 
 bool MazeGenerator::has_special(int32_t room_floor) {
   return room_floor >= SPECIAL_FROM && room_floor % Run::ELITE_EVERY != 0;

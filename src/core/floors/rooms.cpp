@@ -11,14 +11,13 @@
 
 namespace game {
 
+using generator::area;
 using generator::cells_of;
 using generator::draw_index;
 using generator::for_cells;
 using generator::SMALLEST_ROOM_CELLS;
 
 namespace {
-
-int32_t area(Point size) { return size.x * size.y; }
 
 Rect grown(Rect r) { return {r.x - 1, r.y - 1, r.w + 2, r.h + 2}; }
 
