@@ -21,6 +21,8 @@ class Boss {
 
   // The boss's kind key: "halbrand", "necromancer" or "warden".
   virtual std::string foe() const = 0;
+  // Halbrand and the Warden fight in exchanges of blows; the Necromancer is struck by bumps and throws.
+  virtual bool exchange_boss() const { return false; }
   // The boss's state as one text, hashed last into the run's state hash.
   virtual std::string signature() const = 0;
   // Why the hero's skill is refused outside a duel on this floor; empty when it may go ahead.

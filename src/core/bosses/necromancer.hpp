@@ -11,6 +11,9 @@ class Necromancer {
   static constexpr int32_t SIZE = 9;
   // Sight steps that cover the whole crypt.
   static constexpr int32_t SIGHT_ALL = SIZE * SIZE;
+  // A raised skelly chases a hero within this many steps, for at most CHASE_TURNS steps at a time.
+  static constexpr int64_t CHASE_RANGE = 4;
+  static constexpr int64_t CHASE_TURNS = 5;
 };
 
 }  // namespace game
