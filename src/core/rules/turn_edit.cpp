@@ -56,7 +56,8 @@ Array Turn::debug_edit(Run& run, const StatSet& stats, bool immortal, bool infin
   }
   for (std::string& line : edit_changes(before, after)) changes.push_back(std::move(line));
   if (immortal != hero.immortal) changes.push_back(fmt::format("immortal {}", on_off(immortal)));
-  if (infinite_skill != hero.infinite_skill) changes.push_back(fmt::format("infinite skill {}", on_off(infinite_skill)));
+  if (infinite_skill != hero.infinite_skill)
+    changes.push_back(fmt::format("infinite skill {}", on_off(infinite_skill)));
 
   hero.immortal = immortal;
   hero.infinite_skill = infinite_skill;
@@ -72,8 +73,8 @@ std::vector<std::string> Turn::edit_changes(const StatSet& before, const StatSet
   for (std::string_view key : Attributes::STAT_KEYS) {
     auto word = std::find_if(EDIT_WORDS.begin(), EDIT_WORDS.end(), [key](const auto& row) { return row.first == key; });
     if (word == EDIT_WORDS.end() || !differs(key, old_stats, new_stats)) continue;
-    changes.push_back(fmt::format("{} {}->{}", word->second, edit_form(key, old_stats.get(key)),
-                                  edit_form(key, new_stats.get(key))));
+    changes.push_back(
+        fmt::format("{} {}->{}", word->second, edit_form(key, old_stats.get(key)), edit_form(key, new_stats.get(key))));
   }
   const int64_t old_slots = old_stats.get_int("bag_slots");
   const int64_t old_stack = old_stats.get_int("bag_stack");
