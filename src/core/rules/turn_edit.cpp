@@ -56,8 +56,9 @@ Array Turn::debug_edit(Run& run, const StatSet& stats, bool immortal, bool infin
   }
   for (std::string& line : edit_changes(before, after)) changes.push_back(std::move(line));
   if (immortal != hero.immortal) changes.push_back(fmt::format("immortal {}", on_off(immortal)));
-  if (infinite_skill != hero.infinite_skill)
+  if (infinite_skill != hero.infinite_skill) {
     changes.push_back(fmt::format("infinite skill {}", on_off(infinite_skill)));
+  }
 
   hero.immortal = immortal;
   hero.infinite_skill = infinite_skill;
