@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -188,6 +189,21 @@ TEST(TurnHazards, AnImmortalHeroInTwoLanesTakesOneArrowFromEach) {
   EXPECT_FALSE(run.over);
 }
 
+TEST(TurnHazards, AVolleyThatKillsTheHeroHurtsNoMore) {
+  game::Run run(7);
+  lay_out_lanes(run);
+  run.hero.life = testkit::life_of(2, "H");
+  run.traps = {LANE_A, LANE_B, LANE_C};
+  Array events;
+  EXPECT_TRUE(Turn::fire_wall_traps(run, events));
+  EXPECT_TRUE(run.over);
+  const std::vector<std::string> kinds = testkit::kinds_of(events);
+  EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "hit"), 1);
+  EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "wall_arrow"), 3);
+  EXPECT_EQ(kinds.back(), "wall_arrow");
+  EXPECT_EQ(testkit::first_of(events, "death").get_text("cause"), "wall_arrow");
+}
+
 // A tell opened and then graded as the "qte" action does it: the pending record is taken off the run first.
 Array grade_tell(Run& run, int64_t grade) {
   const PendingQte pending = run.qte_data;
@@ -263,6 +279,26 @@ TEST(TurnHazards, AnArmouredLastHeartOnlyLosesItsArmourToATell) {
     EXPECT_EQ(hit.get_int("armor_lost"), 1);
     EXPECT_EQ(testkit::hearts_of(run.hero.life), "F");
     EXPECT_FALSE(run.over);
+  }
+}
+
+TEST(TurnHazards, AMissedTellOnTheLastHeartKillsWithItsSourceAsTheCause) {
+  for (std::string_view source : {"trap", "fall"}) {
+    SCOPED_TRACE(source);
+    game::Run run(11);
+    testkit::lay_out(run, {"@T.", "k.."});
+    run.hero.life = testkit::life_of(2, "H");
+    run.traps = {WallTrap::make(0, DIR_E, {{0, 0}, {1, 0}, {2, 0}})};
+    run.floor_turn = 2;
+    Array opened;
+    Turn::_pend_tell(run, opened, {1, 0}, source, source == "fall" ? Turn::MOVE_ENEMIES : Turn::MOVE_TAIL);
+    const Array events = grade_tell(run, 2);
+    EXPECT_TRUE(run.over);
+    EXPECT_TRUE(run.qte_data.empty());
+    EXPECT_EQ(testkit::kinds_of(events).front(), "hit");
+    EXPECT_EQ(testkit::kinds_of(events).back(), "death");
+    EXPECT_EQ(testkit::first_of(events, "death").get_text("cause"), source);
+    EXPECT_EQ(run.enemies[0].at, (Point{0, 1}));
   }
 }
 
