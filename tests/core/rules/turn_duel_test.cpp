@@ -387,5 +387,56 @@ TEST(TurnDuelTest, ASummonedEnemyDiesWithoutADrop) {
   }
 }
 
+// A lock drawn (the duel goes on) or won (the goblin dies), with a wall trap's lane across the hero.
+TEST(TurnDuelTest, WallTrapsNeverFireAfterAnExchangeAndWarnOnlyOnceTheDuelIsOver) {
+  struct Row {
+    int64_t floor_turn;
+    int64_t lock_grade;
+    std::string decision;
+    bool warned;
+  };
+  const Row rows[] = {
+      {0, 1, "hold/in_duel", false},
+      {0, 2, "warn/rest_turn", true},
+      {1, 1, "hold/in_duel", false},
+      {1, 2, "hold/duel_grace", false},
+  };
+  for (const Row& row : rows) {
+    game::Run run(5);
+    Trace trace;
+    run.start_trace(trace);
+    duel_on(run, {"@g", ".."});
+    run.traps.push_back(WallTrap::make(0, DIR_S, {{0, 0}, {0, 1}}));
+    run.floor_turn = row.floor_turn;
+    unlock_skill(run);
+    run.qte_slots.set("skill", "lock");
+    Turn::skill(run);
+    const std::vector<std::string> kinds = kinds_of(Turn::resolve_qte(run, row.lock_grade));
+    EXPECT_EQ(kinds.back() == "lane_warn", row.warned) << row.floor_turn << " " << row.lock_grade;
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "wall_arrow"), 0);
+    EXPECT_EQ(decisions_of(trace, "wall_traps"), (std::vector<std::string>{row.decision}));
+  }
+}
+
+TEST(TurnDuelTest, ACounterThatKillsTheHeroEndsTheExchangeAndTheRun) {
+  game::Run run(5);
+  Trace trace;
+  run.start_trace(trace);
+  duel_on(run, {"@g", ".."});
+  run.traps.push_back(WallTrap::make(0, DIR_S, {{0, 0}, {0, 1}}));
+  run.hero.life = testkit::life_of(2, "H");
+  Turn::attack(run);
+  const Array events = Turn::resolve_qte(run, 0);
+  EXPECT_EQ(kinds_of(events),
+            (std::vector<std::string>{"qte_result", "sure", "attack", "counter", "hit", "duel_end", "bank", "death"}));
+  EXPECT_EQ(json_of(Array{testkit::first_of(events, "duel_end")}), R"([{"kind":"duel_end","id":1,"reason":"death"}])");
+  EXPECT_TRUE(run.over);
+  EXPECT_TRUE(run.invariants().empty());
+  EXPECT_TRUE(decisions_of(trace, "wall_traps").empty());
+  const TraceSpan& exchange = trace.spans.back();
+  EXPECT_EQ(exchange.get_text("kind"), "exchange");
+  EXPECT_EQ(exchange.get("attrs").if_dict()->get_text("end"), "death");
+}
+
 }  // namespace
 }  // namespace game
