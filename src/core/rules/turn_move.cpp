@@ -20,17 +20,27 @@ enum class Answer {
   ENDED,          // nothing more happens in this action
 };
 
-// The Wizard answers a bump inside its fight with its own rules; the bump spends the turn.
-Answer strike_wizard(Run&, Array&, Wizard&) { return Answer::SPENT; }
+Answer bonk(Array& events, Point from, int32_t dir, std::string_view reason) {
+  events.push_back(bonk_event(from, dir, reason));
+  return Answer::SPENT;
+}
 
-// Halbrand and the Warden take the bump into their exchange of blows, which runs the rest of the action.
-Answer engage_boss(Run&, Array&, Boss&) { return Answer::ENDED; }
+// The fighting bodies and the Wizard's rubble meet a bump as a bonk here; every spent turn still gives an event,
+// so that the door records its letter. Halbrand and the Warden take the bump into their exchange of blows, which
+// runs the rest of the action; a bump on the Necromancer holds his clock for the turn.
+Answer strike_wizard(Run& run, Array& events, Wizard&, int32_t dir) { return bonk(events, run.hero.at, dir, "enemy"); }
 
-// A bump strikes the Necromancer; while he lives his clock waits a turn.
-Answer strike_necromancer(Run&, Array&, Boss&) { return Answer::SPENT_NO_TICK; }
+Answer engage_boss(Run& run, Array& events, Boss&, int32_t dir) {
+  bonk(events, run.hero.at, dir, "enemy");
+  return Answer::ENDED;
+}
 
-// Rubble that a Wizard owns takes the bump as a hit.
-Answer hit_rubble(Run&, Array&, Wizard&, Point) { return Answer::SPENT; }
+Answer strike_necromancer(Run& run, Array& events, Boss&, int32_t dir) {
+  bonk(events, run.hero.at, dir, "enemy");
+  return Answer::SPENT_NO_TICK;
+}
+
+Answer hit_rubble(Run& run, Array& events, Wizard&, int32_t dir) { return bonk(events, run.hero.at, dir, "wall"); }
 
 // The Necromancer's lanes and clock, the Wizards' casting and the boss's turn close the world's answer.
 void necromancer_traps(Run&, Array&) {}
@@ -38,18 +48,13 @@ void necromancer_clock(Run&, Array&) {}
 void wizards_act(Run&, Array&) {}
 void boss_acts(Run&, Array&) {}
 
-Answer bonk(Array& events, Point from, int32_t dir, std::string_view reason) {
-  events.push_back(bonk_event(from, dir, reason));
-  return Answer::SPENT;
-}
-
 Answer bump_enemy(Run& run, Array& events, Enemy& enemy, int32_t dir) {
   if (Wizard* wizard = run.elite_of(enemy); wizard && wizard->hero_inside(run)) {
-    return strike_wizard(run, events, *wizard);
+    return strike_wizard(run, events, *wizard, dir);
   }
   if (run.boss && run.boss->enemy_id == enemy.id) {
-    if (run.boss->exchange_boss()) return engage_boss(run, events, *run.boss);
-    if (run.boss->foe() == "necromancer") return strike_necromancer(run, events, *run.boss);
+    if (run.boss->exchange_boss()) return engage_boss(run, events, *run.boss, dir);
+    if (run.boss->foe() == "necromancer") return strike_necromancer(run, events, *run.boss, dir);
   }
   return bonk(events, run.hero.at, dir, "enemy");
 }
@@ -63,7 +68,7 @@ std::optional<Answer> bump_thing(Run& run, Array& events, const Thing& thing, in
       Turn::_break_crate(run, events, to, dir);
       return Answer::SPENT;
     case Thing::RUBBLE:
-      if (Wizard* owner = run.elite_with_rubble(to)) return hit_rubble(run, events, *owner, to);
+      if (Wizard* owner = run.elite_with_rubble(to)) return hit_rubble(run, events, *owner, dir);
       return bonk(events, from, dir, "wall");
     case Thing::HOLE:
       return bonk(events, from, dir, "hole");

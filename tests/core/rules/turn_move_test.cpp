@@ -64,12 +64,14 @@ TEST(TurnMoveTest, TheFogFollowsTheStep) {
   EXPECT_TRUE(run.fog.is_visible(edge));
 }
 
-TEST(TurnMoveTest, AWalkLeavesEveryEnemyUnmarkedAtItsStart) {
+TEST(TurnMoveTest, AStepUpFromAnEarlierTurnWinsNoTieBreak) {
   game::Run run(4);
-  testkit::lay_out(run, {"@..", "..k"});
-  run.enemies[0].moved_this_turn = true;
-  Turn::move(run, DIR_S);
-  EXPECT_FALSE(run.enemies[0].moved_this_turn);
+  // Goblin 1 stands north of the hero, goblin 2 west; goblin 2 stepped up on some earlier turn.
+  testkit::lay_out(run, {".g.", "g@."});
+  run.enemies[1].moved_this_turn = true;
+  const Array events = Turn::move(run, DIR_S);
+  EXPECT_EQ(testkit::kinds_of(events), (Kinds{"bonk", "duel_start"}));
+  EXPECT_EQ(run.duel_enemy_id, 1);
   EXPECT_EQ(run.hero.facing, DIR_S);
 }
 
