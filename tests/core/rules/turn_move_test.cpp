@@ -64,6 +64,22 @@ TEST(TurnMoveTest, TheFogFollowsTheStep) {
   EXPECT_TRUE(run.fog.is_visible(edge));
 }
 
+TEST(TurnMoveTest, StepsKeepTheTracesRoomInStep) {
+  game::Run run(4);
+  testkit::lay_out(run, {"@...", "...."});
+  testkit::add_rooms(run.maze, {Rect{2, 0, 2, 2}});
+  Trace trace;
+  run.start_trace(trace);
+  Turn::move(run, DIR_E);
+  EXPECT_EQ(trace.open_span("room"), 0);
+  Turn::move(run, DIR_E);
+  const int64_t room = trace.open_span("room");
+  ASSERT_NE(room, 0);
+  EXPECT_EQ(trace.span(room).get("attrs").if_dict()->get("at"), (Value(Array{2, 0})));
+  Turn::move(run, DIR_S);
+  EXPECT_EQ(trace.open_span("room"), room);
+}
+
 TEST(TurnMoveTest, AStepUpFromAnEarlierTurnWinsNoTieBreak) {
   game::Run run(4);
   // Goblin 1 stands north of the hero, goblin 2 west; goblin 2 stepped up on some earlier turn.
