@@ -160,6 +160,8 @@ class Run {
   int32_t room_floor_for(int64_t d) const;
   GeneratorKnobs adv_plan(int64_t d) const;
   bool medallion_floor() const;
+  // Some pieces are needed and all of them are held: the sealed stairs open.
+  bool medallion_whole() const;
   bool medallion_look() const;
   // The authored floor of depth d, or none.
   const FloorData* tutorial_floor(int64_t d) const;

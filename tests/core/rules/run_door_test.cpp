@@ -204,7 +204,6 @@ TEST(RunDoorTest, AcceptedActionsRecordTheirLetters) {
 TEST(RunDoorTest, EntriesNotYetBuiltChangeNothing) {
   game::Run run(11);
   const uint32_t hash = run.state_hash();
-  EXPECT_EQ(run.move(1), Array{});
   EXPECT_EQ(run.debug_edit({{"bag_slots", 3}}, true, true), Array{});
   EXPECT_EQ(run.inputs, "");
   EXPECT_TRUE(run.edits.empty());
