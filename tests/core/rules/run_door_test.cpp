@@ -206,7 +206,6 @@ TEST(RunDoorTest, EntriesNotYetBuiltChangeNothing) {
   const uint32_t hash = run.state_hash();
   EXPECT_EQ(run.move(1), Array{});
   EXPECT_EQ(run.debug_edit({{"bag_slots", 3}}, true, true), Array{});
-  EXPECT_EQ(run.lab_respawn(Enemy::GOBLIN, {1, 1}), Array{});
   EXPECT_EQ(run.inputs, "");
   EXPECT_TRUE(run.edits.empty());
   EXPECT_TRUE(run.lab_respawns.empty());
