@@ -150,7 +150,7 @@ TEST(TurnArchers, OutsideEveryRoomItNeverStepsOffTheGridOrOntoAnInactiveCell) {
   }
 }
 
-TEST(TurnArchers, AKillingShotEndsTheArchersTurn) {
+TEST(TurnArchers, AKillingShotIsDeathByArrowAndEndsTheArchersTurn) {
   game::Run run(1);
   testkit::lay_out(run, {"a.@.a"});
   testkit::add_rooms(run.maze, {{0, 0, 5, 1}});
@@ -162,6 +162,8 @@ TEST(TurnArchers, AKillingShotEndsTheArchersTurn) {
   EXPECT_EQ(testkit::first_of(events, "shot").get_int("id"), 1);
   const std::vector<std::string> kinds = testkit::kinds_of(events);
   EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "shot"), 1);
+  EXPECT_EQ(testkit::first_of(events, "death").get_text("cause"), "arrow");
+  EXPECT_TRUE(run.over);
 }
 
 }  // namespace
