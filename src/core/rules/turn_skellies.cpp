@@ -1,6 +1,7 @@
 // The skellies' turn: patrols, and the chase of a raised skelly.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/bosses/necromancer.hpp"
@@ -52,7 +53,6 @@ int32_t first_patrol_open(const Run& run, Point cell, int32_t except = DIR_NONE)
 std::vector<int32_t> _chase_distances(const Run& run, const Enemy& skelly) {
   const Maze& maze = run.maze;
   std::vector<int32_t> distances(static_cast<size_t>(maze.cell_count()), -1);
-  if (!maze.in_bounds(run.hero.at)) return distances;
   std::vector<Point> queue{run.hero.at};
   distances[maze.idx(run.hero.at)] = 0;
   for (size_t head = 0; head < queue.size(); ++head) {

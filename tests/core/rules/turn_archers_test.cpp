@@ -4,13 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "base/json.hpp"
 #include "turn_kit.hpp"
 
 namespace game {
 namespace {
 
-std::string events_json(const Array& events) { return write_json(Trace::json_safe(events)); }
+using testkit::json_of;
 
 TEST(TurnArchers, ComingIntoSightTakesTheTurnThenAClearLineShoots) {
   game::Run run(1);
@@ -20,13 +19,13 @@ TEST(TurnArchers, ComingIntoSightTakesTheTurnThenAClearLineShoots) {
   const int64_t hp = run.hero.hp();
   Array noticed;
   EXPECT_FALSE(Turn::_archers_act(run, noticed));
-  EXPECT_EQ(events_json(noticed), R"([{"kind":"archer_alert","id":1,"at":[3,0]}])");
+  EXPECT_EQ(json_of(noticed), R"([{"kind":"archer_alert","id":1,"at":[3,0]}])");
   EXPECT_EQ(run.hero.hp(), hp);
 
   Array shot;
   EXPECT_FALSE(Turn::_archers_act(run, shot));
   ASSERT_EQ(testkit::kinds_of(shot), (std::vector<std::string>{"shot", "hit"}));
-  EXPECT_EQ(write_json(Trace::json_safe(shot.front())), R"({"kind":"shot","id":1,"from":[3,0],"to":[0,0],"dir":3})");
+  EXPECT_EQ(json_of({shot.front()}), R"([{"kind":"shot","id":1,"from":[3,0],"to":[0,0],"dir":3}])");
   const Dict hit = testkit::first_of(shot, "hit");
   EXPECT_EQ(hit.get_text("source"), "arrow");
   EXPECT_EQ(hit.get_int("source_id"), 1);
@@ -43,7 +42,7 @@ TEST(TurnArchers, LosingSightCalmsAndRestoresRepositions) {
   archer.repositions = 0;
   Array calmed;
   Turn::_archers_act(run, calmed);
-  EXPECT_EQ(events_json(calmed), R"([{"kind":"archer_calm","id":1}])");
+  EXPECT_EQ(json_of(calmed), R"([{"kind":"archer_calm","id":1}])");
   EXPECT_FALSE(archer.alert);
   EXPECT_EQ(archer.repositions, Enemy::MAX_REPOSITIONS);
   Array unseen;
@@ -105,15 +104,14 @@ TEST(TurnArchers, NextToTheHeroItStepsDiagonallyTowardALineAndShootsFromThere) {
 
   Array first;
   Turn::_archers_act(run, first);
-  EXPECT_EQ(events_json(first),
+  EXPECT_EQ(json_of(first),
             R"([{"kind":"enemy_move","id":1,"enemy_kind":"archer","from":[1,0],"to":[2,1],"dir":1,"diag":true}])");
   EXPECT_TRUE(archer.moved_this_turn);
   EXPECT_EQ(archer.repositions, 1);
 
   Array second;
   Turn::_archers_act(run, second);
-  EXPECT_EQ(events_json(second),
-            R"([{"kind":"enemy_move","id":1,"enemy_kind":"archer","from":[2,1],"to":[3,1],"dir":1}])");
+  EXPECT_EQ(json_of(second), R"([{"kind":"enemy_move","id":1,"enemy_kind":"archer","from":[2,1],"to":[3,1],"dir":1}])");
   EXPECT_EQ(archer.repositions, 0);
   EXPECT_EQ(run.hero.hp(), hp);
 

@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-std::string events_json(const Array& events) { return write_json(Trace::json_safe(events)); }
+using testkit::json_of;
 
 // The decisions traced from entry `from` on, as "choice reason [rejected]" joined by "; ".
 std::string decisions_since(const Trace& trace, size_t from) {
@@ -101,7 +101,7 @@ TEST(TurnSkellies, PatrolStepsOnTinyLevels) {
     const size_t from = trace.entries.size();
     Array events;
     Turn::_enemies_act(run, events);
-    EXPECT_EQ(events_json(events), c.events);
+    EXPECT_EQ(json_of(events), c.events);
     EXPECT_EQ(decisions_since(trace, from), c.decisions);
     EXPECT_EQ(run.enemies.front().dir, c.heading_after);
   }
@@ -184,7 +184,7 @@ TEST(TurnSkellies, ChaseEventsCarryTheSkelly) {
   run.enemies.push_back(Enemy::make_summon(Enemy::SKELLY, 7, {0, 0}, run.maze));
   Array events;
   Turn::_enemies_act(run, events);
-  EXPECT_EQ(events_json(events),
+  EXPECT_EQ(json_of(events),
             R"([{"kind":"chase_start","id":7,"enemy_kind":"skelly","at":[0,0]},)"
             R"({"kind":"enemy_move","id":7,"enemy_kind":"skelly","from":[0,0],"to":[1,0],"dir":1,"chase":true}])");
   EXPECT_TRUE(run.enemies.front().moved_this_turn);
