@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <span>
 #include <string>
 
@@ -44,8 +45,18 @@ constexpr std::array<ResumeRow, 11> RESUME = {{
     {STRIKE_KINDS, "boss_skill", Resume::BOSS_SKILL},
 }};
 
-void add_all(Array& events, Array blow) {
+// Adds a blow's events and settles a death on either side; true when both still stand.
+bool settle(Run& run, Array& events, Array blow, bool hero_dead, bool enemy_dead) {
   events.insert(events.end(), std::make_move_iterator(blow.begin()), std::make_move_iterator(blow.end()));
+  if (hero_dead) {
+    Turn::_die(run, events, "enemy");
+    return false;
+  }
+  if (enemy_dead) {
+    Turn::_kill_and_rescan(run, events);
+    return false;
+  }
+  return true;
 }
 
 bool is_skill_kind(std::string_view kind) {
@@ -156,26 +167,14 @@ void Turn::_clash1(Run& run, Array& events, std::string_view kind, int64_t grade
   Enemy* enemy = run.duel_enemy();
   if (!enemy) return;
   DuelResult blow = Duel::player_attack(run.dice, run.hero, *enemy, kind, grade, run.trace);
-  add_all(events, std::move(blow.events));
-  if (blow.hero_dead) {
-    _die(run, events, "enemy");
-  } else if (blow.killed) {
-    _kill_and_rescan(run, events);
-  } else {
-    _defend(run, events);
-  }
+  if (settle(run, events, std::move(blow.events), blow.hero_dead, blow.killed)) _defend(run, events);
 }
 
 void Turn::_skill_clash(Run& run, Array& events, std::string_view kind, int64_t grade) {
   Enemy* enemy = run.duel_enemy();
   if (!enemy) return;
   DuelResult blow = Duel::player_skill(run.dice, *enemy, kind, grade, run.trace);
-  add_all(events, std::move(blow.events));
-  if (blow.killed) {
-    _kill_and_rescan(run, events);
-  } else {
-    _defend(run, events);
-  }
+  if (settle(run, events, std::move(blow.events), false, blow.killed)) _defend(run, events);
 }
 
 // A lock settles the exchange by itself: the enemy never strikes after one.
@@ -183,12 +182,7 @@ void Turn::_blade_lock(Run& run, Array& events, int64_t grade) {
   Enemy* enemy = run.duel_enemy();
   if (!enemy) return;
   DuelResult lock = Duel::blade_lock(run.hero, *enemy, grade);
-  add_all(events, std::move(lock.events));
-  if (lock.hero_dead) {
-    _die(run, events, "enemy");
-  } else if (lock.killed) {
-    _kill_and_rescan(run, events);
-  }
+  settle(run, events, std::move(lock.events), lock.hero_dead, lock.killed);
 }
 
 void Turn::_defend(Run& run, Array& events) {
@@ -212,13 +206,9 @@ void Turn::_defend(Run& run, Array& events) {
 void Turn::_clash2(Run& run, Array& events, int64_t attack_grade, int64_t parry_grade) {
   Enemy* enemy = run.duel_enemy();
   if (!enemy) return;
+  // An enemy blow's "killed" is the hero's death; a counter or riposte may kill the enemy instead.
   DuelResult blow = Duel::enemy_attack(run.dice, *enemy, run.hero, attack_grade, parry_grade, run.trace);
-  add_all(events, std::move(blow.events));
-  if (blow.killed) {
-    _die(run, events, "enemy");
-  } else if (blow.enemy_dead) {
-    _kill_and_rescan(run, events);
-  }
+  settle(run, events, std::move(blow.events), blow.killed, blow.enemy_dead);
 }
 
 void Turn::_finish_exchange(Run& run, Array& events) {
