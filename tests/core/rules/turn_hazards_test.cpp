@@ -34,6 +34,14 @@ std::vector<std::string> draw_labels(const Trace& trace) {
   return labels;
 }
 
+// The directions a tell drew, from the trace's latest three draws.
+std::string last_dirs(const Trace& trace) {
+  const std::vector<TraceEntry> draws = entries_of(trace, "draw");
+  Array dirs;
+  for (size_t i = draws.size() - 3; i < draws.size(); ++i) dirs.emplace_back(draws[i].get_int("value"));
+  return json_text(dirs);
+}
+
 // "choice reason [rejected]" of every wall-trap decision.
 std::vector<std::string> wall_decisions(const Trace& trace) {
   std::vector<std::string> decisions;
@@ -282,23 +290,36 @@ TEST(TurnHazards, AnArmouredLastHeartOnlyLosesItsArmourToATell) {
   }
 }
 
-TEST(TurnHazards, AMissedTellOnTheLastHeartKillsWithItsSourceAsTheCause) {
-  for (std::string_view source : {"trap", "fall"}) {
-    SCOPED_TRACE(source);
+// A far skelly and a lane over the hero on a firing turn: after a fall the skellies act, then the tail; a death
+// stops both.
+TEST(TurnHazards, AMissedTellOnTheLastHeartKillsWithItsSourceAsTheCauseAndEndsTheMove) {
+  struct Case {
+    std::string hearts;
+    std::string source;
+    std::vector<std::string> kinds;
+  };
+  const std::vector<Case> cases = {
+      {"FFFF", "trap", {"hit", "wall_arrow", "hit"}},
+      {"FFFF", "fall", {"hit", "enemy_move", "wall_arrow", "hit"}},
+      {"H", "trap", {"hit", "bank", "death"}},
+      {"H", "fall", {"hit", "bank", "death"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.source << " on " << c.hearts);
     game::Run run(11);
-    testkit::lay_out(run, {"@T.", "k.."});
-    run.hero.life = testkit::life_of(2, "H");
+    testkit::lay_out(run, {"@T...", "....k"});
+    run.hero.life = testkit::life_of(8, c.hearts);
     run.traps = {WallTrap::make(0, DIR_E, {{0, 0}, {1, 0}, {2, 0}})};
     run.floor_turn = 2;
     Array opened;
-    Turn::_pend_tell(run, opened, {1, 0}, source, source == "fall" ? Turn::MOVE_ENEMIES : Turn::MOVE_TAIL);
+    Turn::_pend_tell(run, opened, {1, 0}, c.source, c.source == "fall" ? Turn::MOVE_ENEMIES : Turn::MOVE_TAIL);
     const Array events = grade_tell(run, 2);
-    EXPECT_TRUE(run.over);
-    EXPECT_TRUE(run.qte_data.empty());
-    EXPECT_EQ(testkit::kinds_of(events).front(), "hit");
-    EXPECT_EQ(testkit::kinds_of(events).back(), "death");
-    EXPECT_EQ(testkit::first_of(events, "death").get_text("cause"), source);
-    EXPECT_EQ(run.enemies[0].at, (Point{0, 1}));
+    EXPECT_EQ(testkit::kinds_of(events), c.kinds);
+    EXPECT_EQ(run.over, c.hearts == "H");
+    if (run.over) {
+      EXPECT_EQ(testkit::first_of(events, "death").get_text("cause"), c.source);
+      EXPECT_TRUE(run.qte_data.empty());
+    }
   }
 }
 
@@ -363,6 +384,64 @@ TEST(TurnHazards, TheLabRearmsTrapsAndHolesInCellOrderButNotUnderTheHero) {
   EXPECT_TRUE(run.thing_at({1, 1})->sprung);
   EXPECT_EQ(run.thing_at({1, 2})->kind, Thing::CRACK);
   EXPECT_EQ(run.thing_at({2, 1})->kind, Thing::CRACK);
+}
+
+TEST(TurnHazards, AFallThroughACrackIsGradedOnTheNextQte) {
+  for (int64_t grade = 0; grade <= Duel::TELL_BEATS; ++grade) {
+    SCOPED_TRACE(grade);
+    game::Run run(5);
+    testkit::lay_out(run, {"...", ".X.", ".@."});
+    run.hero.life = testkit::life_of(8, "FFFF");
+    Trace trace;
+    run.start_trace(trace);
+    const Array fell = run.move(DIR_N);
+    EXPECT_EQ(json_text(fell), R"([{"kind":"fall","from":[1,2],"at":[1,1],"to":[1,0],"dir":0},)"
+                               R"({"kind":"hole_break","at":[1,1]},)"
+                               R"({"kind":"qte","qte":"tell","dirs":)" +
+                                   last_dirs(trace) + R"(,"at":[1,1],"source":"fall","slot":"hazard"}])");
+    EXPECT_FALSE(run.accepts("move"));
+    const Array graded = run.resolve_qte(grade);
+    const std::string result =
+        R"({"kind":"qte_result","qte":"tell","grade":)" + std::to_string(grade) + R"(,"slot":"hazard"},)";
+    const std::string answer = grade == Duel::TELL_BEATS
+                                   ? R"({"kind":"tell_dodge","at":[1,1],"source":"fall"})"
+                                   : R"({"kind":"hit","target":"player","id":0,"source":"fall","source_id":0,)"
+                                     R"("damage":1,"crit":false,"lost":1,"armor_lost":0,"hp":7,"dead":false,)"
+                                     R"("life":[{"fill":2,"armored":false},{"fill":2,"armored":false},)"
+                                     R"({"fill":2,"armored":false},{"fill":1,"armored":false}]})";
+    EXPECT_EQ(json_text(graded), "[" + result + answer + "]");
+    EXPECT_EQ(run.hero.hp(), grade == Duel::TELL_BEATS ? 8 : 7);
+    EXPECT_TRUE(run.pending_qte.empty());
+    EXPECT_EQ(run.turn, 1);
+    EXPECT_TRUE(run.accepts("move"));
+    EXPECT_EQ(run.thing_at({1, 1})->kind, Thing::HOLE);
+  }
+}
+
+TEST(TurnHazards, ALandingOnAnUnsprungTrapOpensItsTellInTheSameQte) {
+  game::Run run(5);
+  testkit::lay_out(run, {".#.", "TXT", ".@."});
+  run.hero.life = testkit::life_of(8, "FFFF");
+  Trace trace;
+  run.start_trace(trace);
+  run.move(DIR_N);
+  const Point landed = run.hero.at;
+  EXPECT_EQ(run.thing_at(landed)->kind, Thing::TRAP);
+  const Array graded = run.resolve_qte(Duel::TELL_BEATS);
+  EXPECT_EQ(testkit::kinds_of(graded), (std::vector<std::string>{"qte_result", "tell_dodge", "trap", "qte"}));
+  EXPECT_EQ(json_text(graded[3]), R"({"kind":"qte","qte":"tell","dirs":)" + last_dirs(trace) + R"(,"at":)" +
+                                      json_text(landed) + R"(,"source":"trap","slot":"hazard"})");
+  EXPECT_EQ(draw_labels(trace), (std::vector<std::string>{"fall_side", "tell_dir", "tell_dir", "tell_dir", "tell_dir",
+                                                          "tell_dir", "tell_dir"}));
+  EXPECT_EQ(run.qte_data.get_int("stage"), Turn::MOVE_TAIL);
+  EXPECT_TRUE(run.thing_at(landed)->sprung);
+  EXPECT_TRUE(run.invariants().empty());
+
+  const Array hurt = run.resolve_qte(0);
+  EXPECT_EQ(testkit::kinds_of(hurt), (std::vector<std::string>{"qte_result", "hit"}));
+  EXPECT_EQ(run.hero.hp(), 8 - run.stats.get_int("env_dmg"));
+  EXPECT_TRUE(run.pending_qte.empty());
+  EXPECT_EQ(trace.open_span("tell"), 0);
 }
 
 }  // namespace
