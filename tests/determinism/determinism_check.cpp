@@ -18,5 +18,6 @@ int main() {
   game::determinism::duel_rows();
   game::determinism::contents_rows();
   game::determinism::run_rows();
+  game::determinism::play_rows();
   return 0;
 }

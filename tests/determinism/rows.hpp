@@ -15,5 +15,6 @@ void hero_rows();
 void duel_rows();
 void contents_rows();
 void run_rows();
+void play_rows();
 
 }  // namespace game::determinism

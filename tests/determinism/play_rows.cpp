@@ -1,0 +1,36 @@
+// Rows of played runs: a random player's game from each seed, with the letter and the state hash after every
+// step, and the run's letters at the end.
+#include <fmt/format.h>
+
+#include "core/replay/trace.hpp"
+#include "core/rules/run.hpp"
+#include "random_player.hpp"
+#include "rows.hpp"
+
+namespace game::determinism {
+
+void play_rows() {
+  struct Start {
+    const char* mode;
+    bool rooms;
+  };
+  constexpr Start starts[] = {{"endless", false}, {"endless", true}, {"adventure", true}};
+  constexpr int64_t actions = 80;
+  for (int64_t seed : {1, 2, 42, -7}) {
+    for (const Start& start : starts) {
+      Run run(seed, start.rooms, {}, "", 1, true, {}, {}, start.mode);
+      testkit::RandomPlayer player(seed);
+      for (int64_t n = 0; n < actions && !run.over; ++n) {
+        const size_t letters = run.inputs.size();
+        player.play(run);
+        if (run.inputs.size() == letters) continue;
+        line(fmt::format("play {} {} rooms {} step {} {} state {}", seed, start.mode, start.rooms, run.inputs.size(),
+                         run.inputs.back(), Trace::hex8(run.state_hash())));
+      }
+      line(fmt::format("play {} {} rooms {} letters {} depth {} over {}", seed, start.mode, start.rooms, run.inputs,
+                       run.depth, run.over));
+    }
+  }
+}
+
+}  // namespace game::determinism
