@@ -135,10 +135,11 @@ TEST(TurnDuelTest, ADuelPlayedToAKillWithEveryPauseGraded) {
   game::Run run(5);
   Trace trace;
   run.start_trace(trace);
-  testkit::lay_out(run, {"@g"});
-  Array opened;
-  ASSERT_TRUE(Turn::_scan(run, opened));
-  EXPECT_EQ(kinds_of(opened), (std::vector<std::string>{"duel_start"}));
+  testkit::lay_out(run, {"@.g"});
+  EXPECT_EQ(json_of(Turn::move(run, DIR_E)),
+            R"([{"kind":"move","from":[0,0],"to":[1,0],"dir":1},)"
+            R"({"kind":"duel_start","id":1,"enemy_kind":"goblin","at":[2,0],"dir":1,)"
+            R"("pips":[{"fill":2,"armored":false}]}])");
 
   EXPECT_EQ(json_of(Turn::attack(run)), R"([{"kind":"qte","qte":"swing","id":1,"slot":"attack"}])");
   EXPECT_EQ(run.fsm_mode(), Mode::DUEL_QTE);
@@ -168,16 +169,16 @@ TEST(TurnDuelTest, ADuelPlayedToAKillWithEveryPauseGraded) {
             R"({"kind":"attack","by":"player","id":1,"crit":false,"skill":false},)"
             R"({"kind":"hit","target":"enemy","id":1,"damage":1,"crit":false,"lost":1,"armor_lost":0,"hp":0,)"
             R"("dead":true,"pips":[]},)"
-            R"({"kind":"kill","id":1,"enemy_kind":"goblin","at":[1,0]},)"
-            R"({"kind":"drop","at":[1,0],"what":"health","amount":2,"source":"enemy"},)"
+            R"({"kind":"kill","id":1,"enemy_kind":"goblin","at":[2,0]},)"
+            R"({"kind":"drop","at":[2,0],"what":"health","amount":2,"source":"enemy"},)"
             R"({"kind":"heal","amount":2,"gained":2,"hp":4},)"
             R"({"kind":"duel_end","id":1,"reason":"kill"}])");
 
   EXPECT_EQ(run.fsm_mode(), Mode::EXPLORE);
   EXPECT_TRUE(run.enemies.empty());
   EXPECT_EQ(run.kills, 1);
-  EXPECT_EQ(run.turn, 2);
-  EXPECT_EQ(run.floor_turn, 2);
+  EXPECT_EQ(run.turn, 3);
+  EXPECT_EQ(run.floor_turn, 3);
   EXPECT_EQ(draws_of(trace), (std::vector<std::string>{"enemy_grade", "drop.enemy"}));
   EXPECT_EQ(trace.open_span("duel"), 0);
   EXPECT_EQ(trace.open_span("exchange"), 0);
