@@ -59,8 +59,8 @@ class CryptBoss : public Boss {
   std::string signature() const override { return ""; }
 };
 
-// A 4 by 3 floor with the hero on the top row and a goblin far off; lane A runs along the top row, lane B down
-// the first column.
+// A 4 by 3 floor with the hero in its corner and a goblin far off. Lanes A (the top row) and B (the first
+// column) cross the hero's cell; lane C (the second row) does not.
 void lay_out_lanes(Run& run) {
   testkit::lay_out(run, {"@...", "....", "...g"});
   run.hero.life = testkit::life_of(8, "FFFF");
@@ -70,33 +70,62 @@ const WallTrap LANE_A = WallTrap::make(0, DIR_E, {{0, 0}, {1, 0}, {2, 0}, {3, 0}
 const WallTrap LANE_B = WallTrap::make(1, DIR_S, {{0, 0}, {0, 1}, {0, 2}});
 const WallTrap LANE_C = WallTrap::make(2, DIR_W, {{3, 1}, {2, 1}, {1, 1}, {0, 1}});
 
-TEST(TurnHazards, WallTrapsWarnOnOddFloorTurnsAndFireOnEvenOnes) {
+TEST(TurnHazards, WallTrapsWarnOnOddCountedTurnsAndFireOnEvenOnes) {
   game::Run run(7);
-  lay_out_lanes(run);
+  testkit::lay_out(run, {"@...", "...."});
   run.traps = {LANE_C};
   Trace trace;
   run.start_trace(trace);
   std::vector<std::vector<std::string>> kinds;
-  for (int64_t turn = 1; turn <= 6; ++turn) {
-    run.floor_turn = turn;
-    Array events;
-    EXPECT_FALSE(Turn::_wall_traps_act(run, events, false));
+  std::vector<std::string> volleys;
+  for (int32_t dir : {DIR_E, DIR_W, DIR_E, DIR_W, DIR_E, DIR_W}) {
+    const Array events = run.move(dir);
     kinds.push_back(testkit::kinds_of(events));
-    if (turn == 1) {
-      EXPECT_EQ(json_text(events), R"([{"kind":"lane_warn","lanes":[[[3,1],[2,1],[1,1],[0,1]]]}])");
-    }
-    if (turn == 2) {
-      EXPECT_EQ(json_text(events),
-                R"([{"kind":"wall_arrow","room":2,"dir":3,"lane":[[3,1],[2,1],[1,1],[0,1]],"from":[3,1],"to":[0,1]}])");
-    }
+    volleys.push_back(json_text(events.back()));
   }
-  const std::vector<std::string> warn{"lane_warn"};
-  const std::vector<std::string> fire{"wall_arrow"};
+  EXPECT_EQ(run.floor_turn, 6);
+  const std::vector<std::string> warn{"move", "lane_warn"};
+  const std::vector<std::string> fire{"move", "wall_arrow"};
   EXPECT_EQ(kinds, (std::vector<std::vector<std::string>>{warn, fire, warn, fire, warn, fire}));
+  EXPECT_EQ(volleys[0], R"({"kind":"lane_warn","lanes":[[[3,1],[2,1],[1,1],[0,1]]]})");
+  EXPECT_EQ(volleys[1], R"({"kind":"wall_arrow","room":2,"dir":3,"lane":[[3,1],[2,1],[1,1],[0,1]],)"
+                        R"("from":[3,1],"to":[0,1]})");
   const std::string warned = "warn rest_turn []";
   const std::string fired = "fire fire_turn []";
   EXPECT_EQ(wall_decisions(trace), (std::vector<std::string>{warned, fired, warned, fired, warned, fired}));
+}
+
+TEST(TurnHazards, NoArrowFliesOnTheTurnADuelBegins) {
+  game::Run run(7);
+  testkit::lay_out(run, {"@.", "..", ".g"});
+  run.hero.life = testkit::life_of(8, "FFFF");
+  run.traps = {WallTrap::make(0, DIR_S, {{0, 0}, {0, 1}, {0, 2}})};
+  Trace trace;
+  run.start_trace(trace);
+  EXPECT_EQ(testkit::kinds_of(run.move(DIR_S)).back(), "lane_warn");
+  const std::vector<std::string> kinds = testkit::kinds_of(run.move(DIR_S));
+  EXPECT_NE(std::find(kinds.begin(), kinds.end(), "duel_start"), kinds.end());
+  EXPECT_EQ(std::find(kinds.begin(), kinds.end(), "wall_arrow"), kinds.end());
+  EXPECT_EQ(wall_decisions(trace), (std::vector<std::string>{"warn rest_turn []", R"(hold in_duel ["fire"])"}));
   EXPECT_EQ(run.hero.hp(), 8);
+}
+
+// The duel is played to its end with every challenge read in full.
+TEST(TurnHazards, AKillInAnExchangeWarnsTheLanesOnAnOddTurn) {
+  game::Run run(7);
+  testkit::lay_out(run, {"@.", "..", ".g"});
+  run.hero.life = testkit::life_of(8, "FFFF");
+  run.traps = {WallTrap::make(0, DIR_S, {{0, 0}, {0, 1}, {0, 2}})};
+  run.move(DIR_S);
+  run.move(DIR_S);
+  Array last;
+  while (run.in_duel() && !run.over) {
+    last = run.qte_pending() ? run.resolve_qte(Duel::qte_best(run.pending_qte)) : run.attack();
+  }
+  EXPECT_EQ(run.floor_turn, 3);
+  const std::vector<std::string> kinds = testkit::kinds_of(last);
+  ASSERT_NE(std::find(kinds.begin(), kinds.end(), "kill"), kinds.end());
+  EXPECT_EQ(kinds.back(), "lane_warn");
 }
 
 TEST(TurnHazards, WallTrapsHoldDuringADuelAndOnTheTurnOneBegins) {
