@@ -1,5 +1,7 @@
 // Hazards: falls, spike traps and their tells, wall-trap volleys and the lab's re-arming.
 #include <array>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/floors/cracks.hpp"
@@ -100,7 +102,7 @@ bool Turn::_wall_traps_act(Run& run, Array& events, bool grace) {
 bool Turn::fire_wall_traps(Run& run, Array& events) {
   for (const WallTrap& trap : run.traps) {
     events.emplace_back(wall_arrow_event(trap.room, trap.dir, trap.lane));
-    // One arrow per trap: an immortal hero would otherwise stand in the lane forever.
+    // One arrow per trap and volley, however long the hero lasts.
     if (run.over || !trap.in_lane(run.hero.at)) continue;
     const HeroHit harm = Duel::damage_hero(run.hero, WallTrap::DAMAGE, false, "wall_arrow", trap.room);
     add_all(events, harm.events);

@@ -34,6 +34,14 @@ std::vector<std::string> draw_labels(const Trace& trace) {
   return labels;
 }
 
+// The directions a tell drew, from the trace's latest three draws.
+std::string last_dirs(const Trace& trace) {
+  const std::vector<TraceEntry> draws = entries_of(trace, "draw");
+  Array dirs;
+  for (size_t i = draws.size() - 3; i < draws.size(); ++i) dirs.emplace_back(draws[i].get_int("value"));
+  return json_text(dirs);
+}
+
 // "choice reason [rejected]" of every wall-trap decision.
 std::vector<std::string> wall_decisions(const Trace& trace) {
   std::vector<std::string> decisions;
@@ -51,8 +59,8 @@ class CryptBoss : public Boss {
   std::string signature() const override { return ""; }
 };
 
-// A 4 by 3 floor with the hero on the top row and a goblin far off; lane A runs along the top row, lane B down
-// the first column.
+// A 4 by 3 floor with the hero in its corner and a goblin far off. Lanes A (the top row) and B (the first
+// column) cross the hero's cell; lane C (the second row) does not.
 void lay_out_lanes(Run& run) {
   testkit::lay_out(run, {"@...", "....", "...g"});
   run.hero.life = testkit::life_of(8, "FFFF");
@@ -62,33 +70,62 @@ const WallTrap LANE_A = WallTrap::make(0, DIR_E, {{0, 0}, {1, 0}, {2, 0}, {3, 0}
 const WallTrap LANE_B = WallTrap::make(1, DIR_S, {{0, 0}, {0, 1}, {0, 2}});
 const WallTrap LANE_C = WallTrap::make(2, DIR_W, {{3, 1}, {2, 1}, {1, 1}, {0, 1}});
 
-TEST(TurnHazards, WallTrapsWarnOnOddFloorTurnsAndFireOnEvenOnes) {
+TEST(TurnHazards, WallTrapsWarnOnOddCountedTurnsAndFireOnEvenOnes) {
   game::Run run(7);
-  lay_out_lanes(run);
+  testkit::lay_out(run, {"@...", "...."});
   run.traps = {LANE_C};
   Trace trace;
   run.start_trace(trace);
   std::vector<std::vector<std::string>> kinds;
-  for (int64_t turn = 1; turn <= 6; ++turn) {
-    run.floor_turn = turn;
-    Array events;
-    EXPECT_FALSE(Turn::_wall_traps_act(run, events, false));
+  std::vector<std::string> volleys;
+  for (int32_t dir : {DIR_E, DIR_W, DIR_E, DIR_W, DIR_E, DIR_W}) {
+    const Array events = run.move(dir);
     kinds.push_back(testkit::kinds_of(events));
-    if (turn == 1) {
-      EXPECT_EQ(json_text(events), R"([{"kind":"lane_warn","lanes":[[[3,1],[2,1],[1,1],[0,1]]]}])");
-    }
-    if (turn == 2) {
-      EXPECT_EQ(json_text(events),
-                R"([{"kind":"wall_arrow","room":2,"dir":3,"lane":[[3,1],[2,1],[1,1],[0,1]],"from":[3,1],"to":[0,1]}])");
-    }
+    volleys.push_back(json_text(events.back()));
   }
-  const std::vector<std::string> warn{"lane_warn"};
-  const std::vector<std::string> fire{"wall_arrow"};
+  EXPECT_EQ(run.floor_turn, 6);
+  const std::vector<std::string> warn{"move", "lane_warn"};
+  const std::vector<std::string> fire{"move", "wall_arrow"};
   EXPECT_EQ(kinds, (std::vector<std::vector<std::string>>{warn, fire, warn, fire, warn, fire}));
+  EXPECT_EQ(volleys[0], R"({"kind":"lane_warn","lanes":[[[3,1],[2,1],[1,1],[0,1]]]})");
+  EXPECT_EQ(volleys[1], R"({"kind":"wall_arrow","room":2,"dir":3,"lane":[[3,1],[2,1],[1,1],[0,1]],)"
+                        R"("from":[3,1],"to":[0,1]})");
   const std::string warned = "warn rest_turn []";
   const std::string fired = "fire fire_turn []";
   EXPECT_EQ(wall_decisions(trace), (std::vector<std::string>{warned, fired, warned, fired, warned, fired}));
+}
+
+TEST(TurnHazards, NoArrowFliesOnTheTurnADuelBegins) {
+  game::Run run(7);
+  testkit::lay_out(run, {"@.", "..", ".g"});
+  run.hero.life = testkit::life_of(8, "FFFF");
+  run.traps = {WallTrap::make(0, DIR_S, {{0, 0}, {0, 1}, {0, 2}})};
+  Trace trace;
+  run.start_trace(trace);
+  EXPECT_EQ(testkit::kinds_of(run.move(DIR_S)).back(), "lane_warn");
+  const std::vector<std::string> kinds = testkit::kinds_of(run.move(DIR_S));
+  EXPECT_NE(std::find(kinds.begin(), kinds.end(), "duel_start"), kinds.end());
+  EXPECT_EQ(std::find(kinds.begin(), kinds.end(), "wall_arrow"), kinds.end());
+  EXPECT_EQ(wall_decisions(trace), (std::vector<std::string>{"warn rest_turn []", R"(hold in_duel ["fire"])"}));
   EXPECT_EQ(run.hero.hp(), 8);
+}
+
+// The duel is played to its end with every challenge read in full.
+TEST(TurnHazards, AKillInAnExchangeWarnsTheLanesOnAnOddTurn) {
+  game::Run run(7);
+  testkit::lay_out(run, {"@.", "..", ".g"});
+  run.hero.life = testkit::life_of(8, "FFFF");
+  run.traps = {WallTrap::make(0, DIR_S, {{0, 0}, {0, 1}, {0, 2}})};
+  run.move(DIR_S);
+  run.move(DIR_S);
+  Array last;
+  while (run.in_duel() && !run.over) {
+    last = run.qte_pending() ? run.resolve_qte(Duel::qte_best(run.pending_qte)) : run.attack();
+  }
+  EXPECT_EQ(run.floor_turn, 3);
+  const std::vector<std::string> kinds = testkit::kinds_of(last);
+  ASSERT_NE(std::find(kinds.begin(), kinds.end(), "kill"), kinds.end());
+  EXPECT_EQ(kinds.back(), "lane_warn");
 }
 
 TEST(TurnHazards, WallTrapsHoldDuringADuelAndOnTheTurnOneBegins) {
@@ -282,23 +319,36 @@ TEST(TurnHazards, AnArmouredLastHeartOnlyLosesItsArmourToATell) {
   }
 }
 
-TEST(TurnHazards, AMissedTellOnTheLastHeartKillsWithItsSourceAsTheCause) {
-  for (std::string_view source : {"trap", "fall"}) {
-    SCOPED_TRACE(source);
+// A far skelly and a lane over the hero on a firing turn: after a fall the skellies act, then the tail; a death
+// stops both.
+TEST(TurnHazards, AMissedTellOnTheLastHeartKillsWithItsSourceAsTheCauseAndEndsTheMove) {
+  struct Case {
+    std::string hearts;
+    std::string source;
+    std::vector<std::string> kinds;
+  };
+  const std::vector<Case> cases = {
+      {"FFFF", "trap", {"hit", "wall_arrow", "hit"}},
+      {"FFFF", "fall", {"hit", "enemy_move", "wall_arrow", "hit"}},
+      {"H", "trap", {"hit", "bank", "death"}},
+      {"H", "fall", {"hit", "bank", "death"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.source << " on " << c.hearts);
     game::Run run(11);
-    testkit::lay_out(run, {"@T.", "k.."});
-    run.hero.life = testkit::life_of(2, "H");
+    testkit::lay_out(run, {"@T...", "....k"});
+    run.hero.life = testkit::life_of(8, c.hearts);
     run.traps = {WallTrap::make(0, DIR_E, {{0, 0}, {1, 0}, {2, 0}})};
     run.floor_turn = 2;
     Array opened;
-    Turn::_pend_tell(run, opened, {1, 0}, source, source == "fall" ? Turn::MOVE_ENEMIES : Turn::MOVE_TAIL);
+    Turn::_pend_tell(run, opened, {1, 0}, c.source, c.source == "fall" ? Turn::MOVE_ENEMIES : Turn::MOVE_TAIL);
     const Array events = grade_tell(run, 2);
-    EXPECT_TRUE(run.over);
-    EXPECT_TRUE(run.qte_data.empty());
-    EXPECT_EQ(testkit::kinds_of(events).front(), "hit");
-    EXPECT_EQ(testkit::kinds_of(events).back(), "death");
-    EXPECT_EQ(testkit::first_of(events, "death").get_text("cause"), source);
-    EXPECT_EQ(run.enemies[0].at, (Point{0, 1}));
+    EXPECT_EQ(testkit::kinds_of(events), c.kinds);
+    EXPECT_EQ(run.over, c.hearts == "H");
+    if (run.over) {
+      EXPECT_EQ(testkit::first_of(events, "death").get_text("cause"), c.source);
+      EXPECT_TRUE(run.qte_data.empty());
+    }
   }
 }
 
@@ -363,6 +413,64 @@ TEST(TurnHazards, TheLabRearmsTrapsAndHolesInCellOrderButNotUnderTheHero) {
   EXPECT_TRUE(run.thing_at({1, 1})->sprung);
   EXPECT_EQ(run.thing_at({1, 2})->kind, Thing::CRACK);
   EXPECT_EQ(run.thing_at({2, 1})->kind, Thing::CRACK);
+}
+
+TEST(TurnHazards, AFallThroughACrackIsGradedOnTheNextQte) {
+  for (int64_t grade = 0; grade <= Duel::TELL_BEATS; ++grade) {
+    SCOPED_TRACE(grade);
+    game::Run run(5);
+    testkit::lay_out(run, {"...", ".X.", ".@."});
+    run.hero.life = testkit::life_of(8, "FFFF");
+    Trace trace;
+    run.start_trace(trace);
+    const Array fell = run.move(DIR_N);
+    EXPECT_EQ(json_text(fell), R"([{"kind":"fall","from":[1,2],"at":[1,1],"to":[1,0],"dir":0},)"
+                               R"({"kind":"hole_break","at":[1,1]},)"
+                               R"({"kind":"qte","qte":"tell","dirs":)" +
+                                   last_dirs(trace) + R"(,"at":[1,1],"source":"fall","slot":"hazard"}])");
+    EXPECT_FALSE(run.accepts("move"));
+    const Array graded = run.resolve_qte(grade);
+    const std::string result =
+        R"({"kind":"qte_result","qte":"tell","grade":)" + std::to_string(grade) + R"(,"slot":"hazard"},)";
+    const std::string answer = grade == Duel::TELL_BEATS
+                                   ? R"({"kind":"tell_dodge","at":[1,1],"source":"fall"})"
+                                   : R"({"kind":"hit","target":"player","id":0,"source":"fall","source_id":0,)"
+                                     R"("damage":1,"crit":false,"lost":1,"armor_lost":0,"hp":7,"dead":false,)"
+                                     R"("life":[{"fill":2,"armored":false},{"fill":2,"armored":false},)"
+                                     R"({"fill":2,"armored":false},{"fill":1,"armored":false}]})";
+    EXPECT_EQ(json_text(graded), "[" + result + answer + "]");
+    EXPECT_EQ(run.hero.hp(), grade == Duel::TELL_BEATS ? 8 : 7);
+    EXPECT_TRUE(run.pending_qte.empty());
+    EXPECT_EQ(run.turn, 1);
+    EXPECT_TRUE(run.accepts("move"));
+    EXPECT_EQ(run.thing_at({1, 1})->kind, Thing::HOLE);
+  }
+}
+
+TEST(TurnHazards, ALandingOnAnUnsprungTrapOpensItsTellInTheSameQte) {
+  game::Run run(5);
+  testkit::lay_out(run, {".#.", "TXT", ".@."});
+  run.hero.life = testkit::life_of(8, "FFFF");
+  Trace trace;
+  run.start_trace(trace);
+  run.move(DIR_N);
+  const Point landed = run.hero.at;
+  EXPECT_EQ(run.thing_at(landed)->kind, Thing::TRAP);
+  const Array graded = run.resolve_qte(Duel::TELL_BEATS);
+  EXPECT_EQ(testkit::kinds_of(graded), (std::vector<std::string>{"qte_result", "tell_dodge", "trap", "qte"}));
+  EXPECT_EQ(json_text(graded[3]), R"({"kind":"qte","qte":"tell","dirs":)" + last_dirs(trace) + R"(,"at":)" +
+                                      json_text(landed) + R"(,"source":"trap","slot":"hazard"})");
+  EXPECT_EQ(draw_labels(trace), (std::vector<std::string>{"fall_side", "tell_dir", "tell_dir", "tell_dir", "tell_dir",
+                                                          "tell_dir", "tell_dir"}));
+  EXPECT_EQ(run.qte_data.get_int("stage"), Turn::MOVE_TAIL);
+  EXPECT_TRUE(run.thing_at(landed)->sprung);
+  EXPECT_TRUE(run.invariants().empty());
+
+  const Array hurt = run.resolve_qte(0);
+  EXPECT_EQ(testkit::kinds_of(hurt), (std::vector<std::string>{"qte_result", "hit"}));
+  EXPECT_EQ(run.hero.hp(), 8 - run.stats.get_int("env_dmg"));
+  EXPECT_TRUE(run.pending_qte.empty());
+  EXPECT_EQ(trace.open_span("tell"), 0);
 }
 
 }  // namespace
