@@ -277,5 +277,45 @@ TEST(TurnEdit, EachStatShowsInItsEditForm) {
   }
 }
 
+TEST(TurnEdit, EveryWordOfTheListComesInStatOrder) {
+  EXPECT_EQ(
+      Turn::edit_changes(Attributes::BASELINE, Attributes::max_stats()),
+      (std::vector<std::string>{"potion 2->6",       "tell time 1.6s->2.1s", "env dmg 3->2",         "heavy 0->2",
+                                "swing 50%->100%",   "parry 50%->100%",      "overdrive 50%->100%",  "skill off->on",
+                                "skill uses 1->2",   "elixir off->on",       "trail 4->all",         "sight 1->3",
+                                "start key off->on", "start potion off->on", "start elixir off->on", "roll attack 3->5",
+                                "roll defend 3->5",  "lucky heavy 1%->3%",   "lucky counter 1%->3%", "bag 1x1->3x3"}));
+}
+
+// Plays a throw, an edit of the bag and a swap through the door; a plan replays the recorded edit.
+void play_objects(Run& run, const std::vector<EditEntry>& plan) {
+  lay_out(run, {"@..", "..."});
+  put_underfoot(run, Thing::POTION, 1);
+  run.throw_rock(-1);
+  if (plan.empty()) {
+    StatSet stats = run.stats;
+    stats.set("bag_slots", 2);
+    run.debug_edit(stats, true, false);
+  } else {
+    run.edit_plan = plan;
+    run.replay_edit();
+  }
+  run.swap(1);
+}
+
+TEST(TurnEdit, TheDoorRecordsTheLettersAndARecordedEditReplaysAlike) {
+  game::Run played(5);
+  play_objects(played, {});
+  EXPECT_EQ(played.inputs, "sDY");
+  ASSERT_EQ(played.edits.size(), 1u);
+  EXPECT_EQ(played.edits.front().at, 1);
+  EXPECT_EQ(played.hero.spare(), (BagSlot{"potion", 1}));
+
+  game::Run replayed(5);
+  play_objects(replayed, played.edits);
+  EXPECT_EQ(replayed.inputs, played.inputs);
+  EXPECT_EQ(replayed.state_hash(), played.state_hash());
+}
+
 }  // namespace
 }  // namespace game

@@ -107,6 +107,15 @@ TEST(TurnThrow, AThrowCountsATurnAndTurnsTheHero) {
   EXPECT_EQ(run.hero.facing, DIR_N);
 }
 
+TEST(TurnThrow, TheWorldAnswersAThrow) {
+  game::Run run(1);
+  lay_out(run, {"@.", "g."});
+  EXPECT_EQ(
+      json_of(Turn::throw_rock(run, DIR_N)),
+      R"([{"kind":"throw","from":[0,0],"to":[0,0],"dir":0,"hit_id":-1,"stop":"wall"},)"
+      R"({"kind":"duel_start","id":1,"enemy_kind":"goblin","at":[0,1],"dir":2,"pips":[{"fill":2,"armored":false}]}])");
+}
+
 TEST(TurnThrow, ADirectionPastWestIsRefused) {
   game::Run run(1);
   lay_out(run, {"@.."});
@@ -269,6 +278,21 @@ TEST(TurnCrates, AGoblinStaysInItsCrateWhenALargeRoomHoldsAFighter) {
       EXPECT_EQ(run.enemy_at({1, 0})->id, id);
     }
   }
+}
+
+TEST(TurnCrates, AGoblinOutOfABumpedCrateDuelsTheHeroAtOnce) {
+  game::Run run(1);
+  lay_out(run, {"@B.", "..."});
+  next_draw_gives(run, 0, 6, 4);
+  EXPECT_EQ(
+      json_of(Turn::move(run, DIR_E)),
+      R"([{"kind":"break","at":[1,0],"dir":1},)"
+      R"({"kind":"drop","at":[1,0],"what":"goblin","amount":1,"source":"crate"},)"
+      R"({"kind":"spawn","id":1,"enemy_kind":"goblin","at":[1,0]},)"
+      R"({"kind":"duel_start","id":1,"enemy_kind":"goblin","at":[1,0],"dir":1,"pips":[{"fill":2,"armored":false}]}])");
+  EXPECT_EQ(run.hero.at, (Point{0, 0}));
+  EXPECT_EQ(run.duel_enemy_id, 1);
+  EXPECT_EQ(run.next_enemy_id, 2);
 }
 
 TEST(TurnChests, ALockedChestStaysShutAndDrawsNothing) {
