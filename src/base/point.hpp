@@ -10,6 +10,8 @@ struct Point {
   int32_t y = 0;
 
   friend constexpr bool operator==(const Point&, const Point&) = default;
+  // A cell moved by a step.
+  friend constexpr Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
 };
 
 }  // namespace game

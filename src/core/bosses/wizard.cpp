@@ -54,7 +54,7 @@ int32_t Wizard::area() const { return mode == SUMMON ? Necromancer::SIZE : SIZE;
 
 std::vector<Point> Wizard::sides_abs(int32_t side_number) const {
   std::vector<Point> cells = side_cells(side_number, area());
-  for (Point& cell : cells) cell = {cell.x + origin.x, cell.y + origin.y};
+  for (Point& cell : cells) cell = cell + origin;
   return cells;
 }
 

@@ -118,7 +118,7 @@ int32_t MazeGenerator::_widen(Rng& rng, Maze& maze, Point a, Point f, Point t, G
   };
   const auto arc_cell = [&](const Arc& arc, int32_t k) {
     const Point offset = RING[((arc.from + arc.turn * k) % 8 + 8) % 8];
-    return Point{a.x + offset.x, a.y + offset.y};
+    return a + offset;
   };
   std::array<Arc, 32> arcs;
   int32_t found = 0;

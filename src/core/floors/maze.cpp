@@ -8,8 +8,6 @@ namespace {
 
 bool is_direction(int32_t d) { return d >= 0 && d < 4; }
 
-Point plus(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
-
 // Steps from `from` to every cell by index, -1 where unreachable, never entering a cell whose index `blocked`
 // accepts. The start is taken as it is: callers decide what a blocked start means.
 template <typename Blocked>
@@ -58,14 +56,14 @@ std::string_view Maze::dir_name(int32_t d) {
 
 int32_t Maze::dir_between(Point a, Point b) {
   for (int32_t d : DIRECTIONS) {
-    if (plus(a, DELTA[d]) == b) return d;
+    if (a + DELTA[d] == b) return d;
   }
   return DIR_NONE;
 }
 
 bool Maze::in_bounds(Point cell) const { return cell.x >= 0 && cell.x < width && cell.y >= 0 && cell.y < height; }
 
-Point Maze::neighbor_cell(Point cell, int32_t d) const { return is_direction(d) ? plus(cell, DELTA[d]) : cell; }
+Point Maze::neighbor_cell(Point cell, int32_t d) const { return is_direction(d) ? cell + DELTA[d] : cell; }
 
 bool Maze::has_neighbor(Point cell, int32_t d) const { return is_direction(d) && in_bounds(neighbor_cell(cell, d)); }
 

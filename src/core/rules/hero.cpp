@@ -7,6 +7,13 @@
 
 namespace game {
 
+std::optional<int32_t> Hero::thing_of(std::string_view item) {
+  auto row =
+      std::find_if(ITEM_THINGS.begin(), ITEM_THINGS.end(), [item](const auto& entry) { return entry.first == item; });
+  if (row == ITEM_THINGS.end()) return std::nullopt;
+  return row->second;
+}
+
 Hero::Hero(const StatSet& stats) : life(stats.get_int("max_hp"), stats.get_int("start_hp")) {
   apply_stats(stats);
   // A start item that finds no room is dropped without a word.

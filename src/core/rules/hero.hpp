@@ -33,6 +33,8 @@ class Hero {
   // Dropping a stack on the floor by a swap.
   static constexpr std::array<std::pair<std::string_view, int32_t>, 3> ITEM_THINGS = {
       {{ITEM_POTION, Thing::POTION}, {ITEM_ELIXIR, Thing::ELIXIR}, {ITEM_KEY, Thing::KEY}}};
+  // The floor thing a bag item lies as; none for a name that is no item.
+  static std::optional<int32_t> thing_of(std::string_view item);
   static constexpr int64_t POTION_USES = 1;
   static constexpr int64_t ELIXIR_USES = 1;
 

@@ -190,6 +190,8 @@ class Run {
   const Thing* thing_at(Point cell) const;
   Enemy* enemy_at(Point cell);
   const Enemy* enemy_at(Point cell) const;
+  // Whether an enemy other than that one stands on the cell.
+  bool other_enemy_at(Point cell, const Enemy& self) const;
   Enemy* enemy_by_id(int64_t id);
   const Enemy* enemy_by_id(int64_t id) const;
   Wizard* elite_with_rubble(Point cell);

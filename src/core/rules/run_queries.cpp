@@ -33,6 +33,10 @@ const Enemy* Run::enemy_at(Point cell) const {
 
 Enemy* Run::enemy_at(Point cell) { return const_cast<Enemy*>(std::as_const(*this).enemy_at(cell)); }
 
+bool Run::other_enemy_at(Point cell, const Enemy& self) const {
+  return std::any_of(enemies.begin(), enemies.end(), [&](const Enemy& e) { return e.at == cell && e.id != self.id; });
+}
+
 const Enemy* Run::enemy_by_id(int64_t id) const {
   return first_of(enemies, [&](const Enemy& e) { return e.id == id; });
 }

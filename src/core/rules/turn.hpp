@@ -49,8 +49,7 @@ class Turn {
 
   static constexpr int64_t ARROW_DAMAGE = 1;
   // King steps N, NE, E, SE, S, SW, W, NW: an archer's repositioning moves, tried in this order.
-  static constexpr std::array<Point, 8> KING = {
-      {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}}};
+  static constexpr std::array<Point, 8> KING = {{{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}}};
 
   // A thrown rock; rocks are not items, so throws are unlimited.
   static constexpr int64_t THROW_DAMAGE = 1;
@@ -58,24 +57,12 @@ class Turn {
   static constexpr int64_t CHEST_COINS = 5;
   // The words of a debug edit's change list, by stat key.
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 19> EDIT_WORDS = {{
-      {"potion_heal", "potion"},
-      {"tell_time", "tell time"},
-      {"env_dmg", "env dmg"},
-      {"heavy_bonus", "heavy"},
-      {"swing_zone", "swing"},
-      {"parry_zone", "parry"},
-      {"overdrive_zone", "overdrive"},
-      {"skill_unlocked", "skill"},
-      {"skill_uses", "skill uses"},
-      {"elixir_unlocked", "elixir"},
-      {"trail_len", "trail"},
-      {"sight_steps", "sight"},
-      {"start_key", "start key"},
-      {"start_potion", "start potion"},
-      {"start_elixir", "start elixir"},
-      {"roll_attack", "roll attack"},
-      {"roll_defend", "roll defend"},
-      {"luck_heavy", "lucky heavy"},
+      {"potion_heal", "potion"},         {"tell_time", "tell time"},       {"env_dmg", "env dmg"},
+      {"heavy_bonus", "heavy"},          {"swing_zone", "swing"},          {"parry_zone", "parry"},
+      {"overdrive_zone", "overdrive"},   {"skill_unlocked", "skill"},      {"skill_uses", "skill uses"},
+      {"elixir_unlocked", "elixir"},     {"trail_len", "trail"},           {"sight_steps", "sight"},
+      {"start_key", "start key"},        {"start_potion", "start potion"}, {"start_elixir", "start elixir"},
+      {"roll_attack", "roll attack"},    {"roll_defend", "roll defend"},   {"luck_heavy", "lucky heavy"},
       {"luck_counter", "lucky counter"},
   }};
 
@@ -120,7 +107,8 @@ class Turn {
   static bool _scan(Run& run, Array& events);
 
   // Moving.
-  static std::string _stairs(Run& run, Array& events, const Thing& stairs);
+  // The stairs' cell by value: a descend replaces the things of the level.
+  static std::string _stairs(Run& run, Array& events, Point stairs);
   static void _descend(Run& run, Array& events);
   static void _clear_moved(Run& run);
   static void _count_turn(Run& run);
@@ -148,6 +136,7 @@ class Turn {
   static void _pend_tell(Run& run, Array& events, Point cell, std::string_view source, int64_t stage);
   static void _resolve_tell(Run& run, Array& events, const PendingQte& pending, int64_t grade);
   static bool _wall_traps_act(Run& run, Array& events, bool grace);
+  // In the practice lab: everything sprung or broken is set again.
   static void _lab_rearm(Run& run, Array& events);
 
   // Crates and chests, bumped in direction dir.

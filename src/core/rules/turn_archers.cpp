@@ -14,15 +14,8 @@ namespace game {
 
 namespace {
 
-Point plus(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
-
-bool other_enemy_on(const Run& run, Point cell, const Enemy& self) {
-  const Enemy* other = run.enemy_at(cell);
-  return other && other->id != self.id;
-}
-
 bool _archer_can_stand(const Run& run, const Enemy& archer, Point cell) {
-  return cell != run.hero.at && !run.thing_at(cell) && !other_enemy_on(run, cell, archer);
+  return cell != run.hero.at && !run.thing_at(cell) && !run.other_enemy_at(cell, archer);
 }
 
 // A cell of the floor in that room (-1: outside every room) where the archer can stand. Off the grid a cell is
@@ -48,7 +41,7 @@ std::vector<int32_t> king_distances(const Run& run, const Enemy& archer, int32_t
   for (size_t head = 0; head < queue.size(); ++head) {
     const Point cell = queue[head];
     for (Point step : Turn::KING) {
-      const Point next = plus(cell, step);
+      const Point next = cell + step;
       if (next != archer.at && !can_stand_in(run, archer, next, room_id)) continue;
       int32_t& seen = distances[maze.idx(next)];
       if (seen >= 0) continue;
@@ -71,7 +64,7 @@ Point _archer_reposition(const Run& run, const Enemy& archer) {
     std::optional<Point> nearest;
     std::tuple<int32_t, bool> nearest_key;
     for (Point step : Turn::KING) {
-      const Point next = plus(archer.at, step);
+      const Point next = archer.at + step;
       if (!can_stand_in(run, archer, next, room_id) || distances[maze.idx(next)] < 0) continue;
       const std::tuple<int32_t, bool> key{distances[maze.idx(next)], maze.connected(next, hero)};
       if (!nearest || key < nearest_key) {
@@ -89,7 +82,7 @@ Point _archer_reposition(const Run& run, const Enemy& archer) {
   Point best = archer.at;
   auto best_score = score(best);
   for (Point step : Turn::KING) {
-    const Point next = plus(archer.at, step);
+    const Point next = archer.at + step;
     if (!can_stand_in(run, archer, next, room_id)) continue;
     auto next_score = score(next);
     if (next_score > best_score) {
@@ -164,7 +157,7 @@ int32_t Turn::_clear_line(const Run& run, Point from, Point to, const Enemy& sho
   for (Point cell : run.maze.line(from, d)) {
     if (cell == to) return d;
     const Thing* thing = run.thing_at(cell);
-    if (other_enemy_on(run, cell, shooter) || (thing && thing->stops_shots())) return -1;
+    if (run.other_enemy_at(cell, shooter) || (thing && thing->stops_shots())) return -1;
   }
   return -1;
 }

@@ -31,7 +31,10 @@ void take_coin(Run& run, Array& events, const Thing& coin) {
 
 void take_key(Run& run, Array& events, const Thing& key) {
   // On a medallion floor keys open chests and travel in the bag.
-  if (run.medallion_floor()) return pick_up(run, events, key, Hero::ITEM_KEY);
+  if (run.medallion_floor()) {
+    pick_up(run, events, key, Hero::ITEM_KEY);
+    return;
+  }
   const Point at = key.at;
   run.hero.has_key = true;
   run.things.erase(run.maze.idx(at));
@@ -73,24 +76,24 @@ std::string Turn::_same_tile(Run& run, Array& events) {
       take_piece(run, events, *thing);
       return "";
     case Thing::STAIRS:
-      return _stairs(run, events, *thing);
+      return _stairs(run, events, thing->at);
     default:
-      // Doors and arrival cells lead nowhere on floors built without interiors.
+      // Doors and arrival cells do nothing until interiors can be entered.
       return "";
   }
 }
 
-std::string Turn::_stairs(Run& run, Array& events, const Thing& stairs) {
+std::string Turn::_stairs(Run& run, Array& events, Point stairs) {
   if (run.medallion_floor()) {
     if (!run.medallion_whole()) {
-      events.push_back(trapdoor_sealed_event(stairs.at, run.pieces_held, run.pieces_needed));
+      events.push_back(trapdoor_sealed_event(stairs, run.pieces_held, run.pieces_needed));
       return "";
     }
     _descend(run, events);
     return "descend";
   }
   if (!run.hero.has_key) {
-    events.push_back(stairs_locked_event(stairs.at));
+    events.push_back(stairs_locked_event(stairs));
     return "";
   }
   if (run.is_tutorial() && run.on_last_floor()) {

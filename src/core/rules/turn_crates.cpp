@@ -23,9 +23,8 @@ DropRoll roll_crate(Run& run) {
 
 // A potion or an elixir lies where the box stood; coins, health and armour are taken at once.
 void place_drop(Run& run, const DropRoll& drop, Point cell, Array& events) {
-  if (drop.what == Hero::ITEM_POTION || drop.what == Hero::ITEM_ELIXIR) {
-    const int32_t kind = drop.what == Hero::ITEM_POTION ? Thing::POTION : Thing::ELIXIR;
-    run.things[run.maze.idx(cell)] = Thing::make(kind, cell);
+  if (std::optional<int32_t> kind = Hero::thing_of(drop.what)) {
+    run.things[run.maze.idx(cell)] = Thing::make(*kind, cell);
     return;
   }
   Turn::_auto_pick(run, drop, cell, events);

@@ -108,10 +108,11 @@ Array Turn::skill(Run& run) {
 
 void Turn::_pend(Run& run, Array& events, std::string_view kind, std::string_view slot, int64_t grade) {
   GameEvent event = duel_qte_event(kind, run.duel_enemy_id, slot);
-  PendingQte pending{{"slot", slot}, {"id", run.duel_enemy_id}};
+  const int64_t id = run.duel_enemy_id;
+  PendingQte pending = slot == "skill" ? pending_duel_skill(id) : pending_duel_attack(id);
   if (grade >= 0) {
     set_grade(event, grade);
-    pending.set("grade", grade);
+    pending = pending_duel_defend(id, grade);
   }
   events.push_back(std::move(event));
   run.qte_data = std::move(pending);

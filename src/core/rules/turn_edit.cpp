@@ -16,7 +16,11 @@ std::string_view on_off(bool on) { return on ? "on" : "off"; }
 
 // A stat's value as the change list shows it.
 std::string edit_form(std::string_view key, const Value& value) {
-  if (key.ends_with("_zone")) return fmt::format("{}%", nearest_int(value.as_real() * 100.0).value_or(0));
+  if (key.ends_with("_zone")) {
+    // Stats compare at three decimals, so the percent rounds from those: 0.575 shows as 58%.
+    const int64_t thousandths = nearest_int(value.as_real() * 1000.0).value_or(0);
+    return fmt::format("{}%", nearest_int(static_cast<double>(thousandths) / 10.0).value_or(0));
+  }
   if (key == "tell_time") return with_decimals(value.as_real(), 1) + "s";
   if (key.starts_with("luck_")) return fmt::format("{}%", value.as_int());
   if (key == "trail_len" && value == Value(0)) return "all";

@@ -12,13 +12,6 @@ namespace {
 // The swap letters X, Y and Z reach no further slot.
 constexpr int64_t SWAP_SLOTS = 3;
 
-// The floor thing a bag item becomes when it is put down.
-int32_t thing_of_item(std::string_view item) {
-  auto row = std::find_if(Hero::ITEM_THINGS.begin(), Hero::ITEM_THINGS.end(),
-                          [item](const auto& entry) { return entry.first == item; });
-  return row == Hero::ITEM_THINGS.end() ? Thing::POTION : row->second;
-}
-
 }  // namespace
 
 Array Turn::use_item(Run& run) {
@@ -61,7 +54,7 @@ Array Turn::swap(Run& run, int64_t slot) {
   if (Hero::slot_empty(dropped)) {
     run.things.erase(cell);
   } else {
-    run.things[cell] = Thing::make(thing_of_item(dropped.item), hero.at, dropped.uses);
+    run.things[cell] = Thing::make(Hero::thing_of(dropped.item).value_or(Thing::POTION), hero.at, dropped.uses);
   }
   run.refresh_fog();
   return {swap_event(hero.at, slot, underfoot->item, underfoot->uses, dropped.item, dropped.uses,

@@ -25,22 +25,22 @@ Answer bonk(Array& events, Point from, int32_t dir, std::string_view reason) {
   return Answer::SPENT;
 }
 
-// The fighting bodies and the Wizard's rubble meet a bump as a bonk here; every spent turn still gives an event,
-// so that the door records its letter. Halbrand and the Warden take the bump into their exchange of blows, which
-// runs the rest of the action; a bump on the Necromancer holds his clock for the turn.
-Answer strike_wizard(Run& run, Array& events, Wizard&, int32_t dir) { return bonk(events, run.hero.at, dir, "enemy"); }
+// Until the Wizards and the bosses fight back, a bump on a fighting body or on a Wizard's rubble is a bonk: a spent
+// turn always gives an event, so that the door records its letter. A bump on Halbrand or the Warden ends the
+// action, as their exchange of blows will; one on the Necromancer holds his clock for the turn.
+Answer strike_wizard(Run& run, Array& events, int32_t dir) { return bonk(events, run.hero.at, dir, "enemy"); }
 
-Answer engage_boss(Run& run, Array& events, Boss&, int32_t dir) {
+Answer engage_boss(Run& run, Array& events, int32_t dir) {
   bonk(events, run.hero.at, dir, "enemy");
   return Answer::ENDED;
 }
 
-Answer strike_necromancer(Run& run, Array& events, Boss&, int32_t dir) {
+Answer strike_necromancer(Run& run, Array& events, int32_t dir) {
   bonk(events, run.hero.at, dir, "enemy");
   return Answer::SPENT_NO_TICK;
 }
 
-Answer hit_rubble(Run& run, Array& events, Wizard&, int32_t dir) { return bonk(events, run.hero.at, dir, "wall"); }
+Answer hit_rubble(Run& run, Array& events, int32_t dir) { return bonk(events, run.hero.at, dir, "wall"); }
 
 // The Necromancer's lanes and clock, the Wizards' casting and the boss's turn close the world's answer.
 void necromancer_traps(Run&, Array&) {}
@@ -49,12 +49,12 @@ void wizards_act(Run&, Array&) {}
 void boss_acts(Run&, Array&) {}
 
 Answer bump_enemy(Run& run, Array& events, Enemy& enemy, int32_t dir) {
-  if (Wizard* wizard = run.elite_of(enemy); wizard && wizard->hero_inside(run)) {
-    return strike_wizard(run, events, *wizard, dir);
+  if (const Wizard* wizard = run.elite_of(enemy); wizard && wizard->hero_inside(run)) {
+    return strike_wizard(run, events, dir);
   }
   if (run.boss && run.boss->enemy_id == enemy.id) {
-    if (run.boss->exchange_boss()) return engage_boss(run, events, *run.boss, dir);
-    if (run.boss->foe() == "necromancer") return strike_necromancer(run, events, *run.boss, dir);
+    if (run.boss->exchange_boss()) return engage_boss(run, events, dir);
+    if (run.boss->foe() == "necromancer") return strike_necromancer(run, events, dir);
   }
   return bonk(events, run.hero.at, dir, "enemy");
 }
@@ -68,7 +68,7 @@ std::optional<Answer> bump_thing(Run& run, Array& events, const Thing& thing, in
       Turn::_break_crate(run, events, to, dir);
       return Answer::SPENT;
     case Thing::RUBBLE:
-      if (Wizard* owner = run.elite_with_rubble(to)) return hit_rubble(run, events, *owner, dir);
+      if (run.elite_with_rubble(to)) return hit_rubble(run, events, dir);
       return bonk(events, from, dir, "wall");
     case Thing::HOLE:
       return bonk(events, from, dir, "hole");
@@ -139,7 +139,7 @@ void Turn::_move_from(Run& run, Array& events, int64_t stage, bool moved, bool t
 void Turn::_move_tail(Run& run, Array& events, bool tick) {
   // A finished run answers nothing more.
   if (run.over) return;
-  if (run.lab) _lab_rearm(run, events);
+  _lab_rearm(run, events);
   run.refresh_fog();
   if (_archers_act(run, events)) return;
   const bool duel_began = _scan(run, events);

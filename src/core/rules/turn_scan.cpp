@@ -10,7 +10,7 @@ namespace game {
 
 namespace {
 
-// The Wizard and the bosses never duel; an archer duels only once it has nowhere left to back off to.
+// The Wizard and the bosses never duel; an archer duels only once its repositions are spent.
 bool can_duel(const Enemy& enemy) {
   switch (enemy.kind) {
     case Enemy::WIZARD:

@@ -15,16 +15,11 @@ namespace {
 
 // "move:N": a choice of the trace, naming its direction.
 std::string choice(std::string_view verb, int32_t d) {
-  return std::string(verb) + ":" + std::string(Maze::dir_name(d));
+  return std::string(verb) + ":" + std::string(Turn::DIR_NAMES[static_cast<size_t>(d)]);
 }
 
 void decide(Run& run, const Enemy& skelly, std::string_view chosen, std::string_view reason, Array rejected = {}) {
   if (run.trace) run.trace->decide(skelly.trace_name(), chosen, reason, std::move(rejected));
-}
-
-bool other_enemy_on(const Run& run, Point cell, const Enemy& self) {
-  const Enemy* other = run.enemy_at(cell);
-  return other && other->id != self.id;
 }
 
 // A patrol keeps to open cells with nothing on them and stays out of large rooms.
@@ -63,7 +58,7 @@ std::vector<int32_t> _chase_distances(const Run& run, const Enemy& skelly) {
       if (!maze.is_open(cell, d)) continue;
       const Point next = maze.neighbor_cell(cell, d);
       int32_t& seen = distances[maze.idx(next)];
-      if (seen >= 0 || run.thing_at(next) || other_enemy_on(run, next, skelly)) continue;
+      if (seen >= 0 || run.thing_at(next) || run.other_enemy_at(next, skelly)) continue;
       seen = distance + 1;
       queue.push_back(next);
     }

@@ -60,7 +60,7 @@ void strike(Run& run, Array& events, Enemy& target) {
 Array Turn::throw_rock(Run& run, int64_t dir) {
   if (std::string reason = run.refusal("throw"); !reason.empty()) return {reject("throw", reason)};
   const int64_t d = dir < 0 ? run.hero.facing : dir;
-  if (d > 3) return {reject("throw", "bad_dir")};
+  if (d > DIR_W) return {reject("throw", "bad_dir")};
   const int32_t way = static_cast<int32_t>(d);
   _count_turn(run);
   _clear_moved(run);
@@ -70,8 +70,8 @@ Array Turn::throw_rock(Run& run, int64_t dir) {
   const Flight flight = fly(run, from, way);
   Array events{throw_event(from, flight.to, way, flight.target ? flight.target->id : -1, flight.stop)};
   if (flight.target && !has_own_rules(run, *flight.target)) strike(run, events, *flight.target);
-  _enemies_act(run, events);
-  _move_tail(run, events);
+  // The hero did not move: the skellies and the world answer, and no cell is handled.
+  _move_from(run, events, MOVE_ENEMIES, false);
   return events;
 }
 

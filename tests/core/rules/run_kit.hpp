@@ -17,10 +17,12 @@ class FakeBoss : public Boss {
  public:
   explicit FakeBoss(std::string kind) : kind_(std::move(kind)) {}
   std::string foe() const override { return kind_; }
+  bool exchange_boss() const override { return exchange; }
   std::string signature() const override { return text; }
   std::string skill_refusal(const Run&) const override { return refusal; }
   std::vector<std::string> invariants(const Run&) const override { return broken; }
 
+  bool exchange = false;
   std::string text = "boss";
   std::string refusal = "no_duel";
   std::vector<std::string> broken;

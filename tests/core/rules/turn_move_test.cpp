@@ -3,13 +3,59 @@
 #include <string>
 #include <vector>
 
+#include "core/bosses/wizard.hpp"
 #include "core/rules/events/refusal_events.hpp"
+#include "run_kit.hpp"
 #include "turn_kit.hpp"
 
 namespace game {
 namespace {
 
 using Kinds = std::vector<std::string>;
+
+// Bodies that will fight back once the Wizards and bosses are in: for now each bump is a bonk, so its letter is
+// recorded. Goblin 1 south of the hero opens a duel whenever the world answers.
+TEST(TurnMoveTest, BumpsOnFightingBodiesAreBonksForNow) {
+  struct Case {
+    const char* name;
+    const char* reason;
+    bool world_answers;
+  };
+  const Case cases[] = {
+      {"a Wizard fighting the hero", "enemy", true},
+      {"a Wizard's rubble", "wall", true},
+      {"Halbrand", "enemy", false},
+      {"the Necromancer", "enemy", true},
+  };
+  constexpr Point TARGET = {1, 0};
+  constexpr int64_t BODY = 9;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    game::Run run(4);
+    testkit::lay_out(run, {"@.", "g."});
+    const std::string_view name = c.name;
+    if (name == "a Wizard fighting the hero") {
+      run.enemies.push_back(Wizard::make_enemy(BODY, TARGET, 4));
+      run.elites.push_back(Wizard::summoned(BODY, TARGET, 4, 3));
+    } else if (name == "a Wizard's rubble") {
+      run.things[run.maze.idx(TARGET)] = Thing::make(Thing::RUBBLE, TARGET);
+      run.elites.push_back(Wizard::summoned(BODY, {1, 1}, 4, 3));
+      run.elites.back().rubble.push_back(TARGET);
+    } else {
+      const bool halbrand = name == "Halbrand";
+      run.enemies.push_back(Enemy::make_plain(halbrand ? Enemy::HALBRAND : Enemy::NECROMANCER, BODY, TARGET));
+      testkit::FakeBoss& boss = testkit::give_boss(run, halbrand ? "halbrand" : "necromancer");
+      boss.enemy_id = BODY;
+      boss.exchange = halbrand;
+    }
+    const Array events = Turn::move(run, DIR_E);
+    EXPECT_EQ(run.hero.at, (Point{0, 0}));
+    EXPECT_EQ(run.turn, 1);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(testkit::first_of(events, "bonk").get_text("reason"), c.reason);
+    EXPECT_EQ(testkit::kinds_of(events), c.world_answers ? Kinds({"bonk", "duel_start"}) : Kinds({"bonk"}));
+  }
+}
 
 TEST(TurnMoveTest, EveryBumpSpendsTheTurnAndTheWorldAnswers) {
   struct Case {

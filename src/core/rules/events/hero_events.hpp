@@ -22,7 +22,7 @@ inline GameEvent bonk_event(Point at, int32_t dir, std::string_view reason) {
 
 inline GameEvent break_event(Point crate, int32_t dir) { return {{"kind", "break"}, {"at", crate}, {"dir", dir}}; }
 
-// keys: the keys left in the bag after the one spent.
+// keys: the uses of the first bag slot still holding a key after the one spent; 0 for none.
 inline GameEvent chest_open_event(Point chest, int32_t dir, int64_t keys) {
   return {{"kind", "chest_open"}, {"at", chest}, {"dir", dir}, {"keys", keys}};
 }
