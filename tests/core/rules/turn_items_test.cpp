@@ -253,6 +253,7 @@ TEST(TurnEdit, EachStatShowsInItsEditForm) {
   const std::vector<EditForm> cases = {
       {"swing_zone", 0.75, "swing 50%->75%"},
       {"parry_zone", 0.625, "parry 50%->63%"},
+      {"overdrive_zone", 0.575, "overdrive 50%->58%"},
       {"tell_time", 1.5, "tell time 1.6s->1.5s"},
       {"tell_time", 2.1, "tell time 1.6s->2.1s"},
       {"luck_heavy", 3, "lucky heavy 1%->3%"},
