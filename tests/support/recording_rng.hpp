@@ -28,8 +28,8 @@ struct Draw {
 inline Draw raw_draw() { return {Draw::RAW}; }
 inline Draw range_draw(int64_t lo, int64_t hi) { return {Draw::RANGE, lo, hi}; }
 
-// A seeded generator that writes down every draw, so that a test can compare the order of a rule's draws. A copy
-// goes on from the same place in the sequence.
+// A seeded generator that writes down every draw, so that a test can compare the order of a rule's draws. Made
+// from another generator, it goes on from the same place in that one's sequence.
 class RecordingRng : public Rng {
  public:
   explicit RecordingRng(int64_t seed = 0) : Rng(seed) {}
@@ -49,15 +49,15 @@ class RecordingRng : public Rng {
     draws.push_back({Draw::UNIT});
     return Rng::unit();
   }
-
-  // Makes the same draws again, unrecorded, as the rule that made them did.
-  void repeat(const std::vector<Draw>& made) {
-    for (const Draw& draw : made) {
-      if (draw.kind == Draw::RAW) Rng::raw();
-      if (draw.kind == Draw::RANGE) Rng::range(draw.lo, draw.hi);
-      if (draw.kind == Draw::UNIT) Rng::unit();
-    }
-  }
 };
+
+// Makes the draws again on rng, as the rule that made them did.
+inline void repeat(Rng& rng, const std::vector<Draw>& made) {
+  for (const Draw& draw : made) {
+    if (draw.kind == Draw::RAW) rng.raw();
+    if (draw.kind == Draw::RANGE) rng.range(draw.lo, draw.hi);
+    if (draw.kind == Draw::UNIT) rng.unit();
+  }
+}
 
 }  // namespace game::testkit

@@ -106,8 +106,9 @@ TEST(InteriorTest, DrawsTheLayoutThenTheContentsThenTheChests) {
         if (kind.exit_inside) expected.push_back(raw_draw());
       }
       // The contents, as fill draws them on that maze from the same place in the sequence.
-      testkit::RecordingRng contents(seed);
-      contents.repeat(expected);
+      Rng before_contents(seed);
+      testkit::repeat(before_contents, expected);
+      testkit::RecordingRng contents(before_contents);
       Populate::fill(contents, maze, DEPTH, FIRST_ID, Populate::MAX_CRATES, {built.arrive_at});
       expected.insert(expected.end(), contents.draws.begin(), contents.draws.end());
       // The chests: their count, then one pick for each chest placed.
