@@ -164,6 +164,9 @@ class Run {
   int32_t room_floor_for(int64_t d) const;
   GeneratorKnobs adv_plan(int64_t d) const;
   bool medallion_floor() const;
+  // On a medallion floor, all the pieces it needs are held: the sealed stairs open. A floor that found no cell for
+  // its loose pieces needs fewer, down to none.
+  bool medallion_whole() const;
   bool medallion_look() const;
   // The authored floor of depth d, or none.
   const FloorData* tutorial_floor(int64_t d) const;
@@ -182,8 +185,6 @@ class Run {
   void leave_interior(Array& events);
   // A dying Wizard's piece, when it is one of the current interior's and the interior carries one.
   void elite_piece_drop(const Wizard& wizard, Point cell, Array& events);
-  // Every needed piece is held on a medallion floor; the sealed stairs open then.
-  bool medallion_whole() const;
   // The interiors step of building a medallion floor on the main level just built: interiors, doors, the exit,
   // keys and loose pieces, drawn on the generator given. build_floor hands it floor_rng; tests their own.
   void _build_interiors(Rng& rng);

@@ -307,6 +307,4 @@ void Run::elite_piece_drop(const Wizard& wizard, Point cell, Array& events) {
   events.push_back(piece_event(cell, pieces_held, pieces_needed, "elite"));
 }
 
-bool Run::medallion_whole() const { return medallion_floor() && pieces_held >= pieces_needed; }
-
 }  // namespace game

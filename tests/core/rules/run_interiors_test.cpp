@@ -340,6 +340,18 @@ TEST(RunInteriorsTest, TheTraceAndFinishingKnowTheLevels) {
   const TraceSpan span = trace.span(room);
   EXPECT_EQ(span.get("attrs").if_dict()->get_int("level"), 1);
   EXPECT_EQ(span.get("attrs").if_dict()->get_int("room"), Interior::SECOND_ROOM);
+
+  // Back out: the main level's count goes on from where it stood.
+  run.turn_rules.move = [](game::Run& stepping, int64_t) {
+    Array events;
+    stepping.leave_interior(events);
+    return events;
+  };
+  const int64_t main_seen = run.levels[0]->floor_seen;
+  const int64_t inside = run.explored;
+  EXPECT_EQ(testkit::kinds_of(run.move(0)), (std::vector<std::string>{"leave"}));
+  EXPECT_EQ(run.explored - inside, run.fog.known_count() - main_seen);
+  EXPECT_EQ(run.floor_seen, run.fog.known_count());
 }
 
 TEST(RunInteriorsTest, TheLayoutHashIsTakenOnceOverEveryLevel) {
