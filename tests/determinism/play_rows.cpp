@@ -9,7 +9,38 @@
 
 namespace game::determinism {
 
+namespace {
+
+// Runs played from fixed letters: walks to the stairs, a descend with its bank, duels won and lost, a trap's tell.
+void letter_rows() {
+  struct Played {
+    int64_t seed;
+    const char* mode;
+    const char* letters;
+  };
+  constexpr Played played[] = {
+      {2, "endless", "WNENNENSESENESS"},
+      {2, "adventure", "WNENNENSESENESS"},
+      {11, "adventure", "NNNEEESNEEESSA22A2SWWSEEESS"},
+      {11, "endless", "NNNEEESNEEESSA00"},
+      {3, "endless", "NNENNWWSS0"},
+      {42, "endless", "NNNENENA22A2NWESSWSWSSSENNENEEEE2NE"},
+  };
+  for (const Played& row : played) {
+    Run run(row.seed, false, {}, "", 1, true, {}, {}, row.mode);
+    const std::string_view letters = row.letters;
+    for (size_t i = 0; i < letters.size(); ++i) {
+      testkit::replay_letter(run, letters[i]);
+      line(fmt::format("letters {} {} step {} {} state {} turn {} over {}", row.seed, row.mode, i + 1, letters[i],
+                       Trace::hex8(run.state_hash()), run.turn, run.over));
+    }
+  }
+}
+
+}  // namespace
+
 void play_rows() {
+  letter_rows();
   struct Start {
     const char* mode;
     bool rooms;

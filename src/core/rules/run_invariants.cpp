@@ -50,6 +50,8 @@ std::vector<std::string> Run::invariants() const {
         check(qte_data.contains(key), fmt::format("pending {} without qte_data.{}", pending_qte, key));
       }
     }
+    check(Turn::resume_point(pending_qte, slot) != Resume::NONE,
+          fmt::format("pending {} in slot \"{}\" has no resume point", pending_qte, slot));
   }
 
   for (const Wizard& elite : elites) {

@@ -1,15 +1,132 @@
 // Hazards: falls, spike traps and their tells, wall-trap volleys and the lab's re-arming.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/floors/cracks.hpp"
+#include "core/rules/duel.hpp"
+#include "core/rules/events/hazard_events.hpp"
 #include "core/rules/run.hpp"
 #include "core/rules/turn.hpp"
 
 namespace game {
+namespace {
 
-void Turn::_fall(Run&, Array&, Point, Point, int32_t) {}
-void Turn::_pend_tell(Run&, Array&, Point, std::string_view, int64_t) {}
-void Turn::_resolve_tell(Run&, Array&, const PendingQte&, int64_t) {}
-bool Turn::_wall_traps_act(Run&, Array&, bool) { return false; }
-bool Turn::fire_wall_traps(Run&, Array&) { return false; }
-void Turn::rearm_hazards(Run&, Array&, bool) {}
-void Turn::_lab_rearm(Run&, Array&) {}
+constexpr std::string_view WALL_TRAPS = "wall_traps";
+
+Array dir_options() {
+  Array options;
+  for (std::string_view name : Turn::DIR_NAMES) options.emplace_back(name);
+  return options;
+}
+
+// A point as the trace writes cells.
+Array cell_pair(Point cell) { return Array{cell.x, cell.y}; }
+
+void add_all(Array& events, const Array& more) { events.insert(events.end(), more.begin(), more.end()); }
+
+void close_tell(Run& run, int64_t grade, bool dodged) {
+  if (run.trace) run.trace->close_kind("tell", {{"read", grade}, {"dodged", dodged}, {"hp", run.hero.hp()}});
+}
+
+// The Necromancer drives the wall traps of his crypt with a clock of his own.
+bool necromancer_fight(const Run& run) { return run.boss && run.boss->foe() == "necromancer"; }
+
+}  // namespace
+
+void Turn::_fall(Run& run, Array& events, Point crack, Point from, int32_t dir) {
+  const Point to = Cracks::landing(run, crack, from, dir);
+  events.emplace_back(fall_event(from, crack, to, dir));
+  if (Thing* thing = run.thing_at(crack)) thing->kind = Thing::HOLE;
+  events.emplace_back(hole_break_event(crack));
+  run.hero.at = to;
+  run.steps += 1;
+  if (run.trace) run.trace_room();
+  _pend_tell(run, events, crack, "fall", MOVE_ENEMIES);
+}
+
+void Turn::_pend_tell(Run& run, Array& events, Point cell, std::string_view source, int64_t stage) {
+  if (run.trace) run.trace->span_open("tell", {{"source", source}, {"at", cell_pair(cell)}});
+  const Array options = dir_options();
+  std::array<int32_t, Duel::TELL_BEATS> dirs{};
+  for (int32_t& dir : dirs) dir = static_cast<int32_t>(run.pick("tell_dir", options));
+  run.refresh_fog();
+  run.qte_data = pending_hazard(stage, source, cell, array_of<int32_t>(dirs));
+  run.pending_qte = std::string(Duel::QTE_TELL);
+  events.emplace_back(tell_qte_event(dirs, cell, source));
+}
+
+void Turn::_resolve_tell(Run& run, Array& events, const PendingQte& pending, int64_t grade) {
+  const Point at = pending.get_point("at", run.hero.at);
+  const std::string source = pending.get_text("source", "trap");
+  if (grade >= Duel::TELL_BEATS) {
+    events.emplace_back(tell_dodge_event(at, source));
+    close_tell(run, grade, true);
+  } else {
+    const int64_t damage = source == "fall" ? Cracks::FALL_DAMAGE : run.stats.get_int("env_dmg");
+    const HeroHit harm = Duel::damage_hero(run.hero, damage, false, source, 0);
+    add_all(events, harm.events);
+    close_tell(run, grade, false);
+    if (harm.dead) {
+      _die(run, events, source);
+      run.refresh_fog();
+      return;
+    }
+  }
+  _move_from(run, events, pending.get_int("stage", MOVE_TAIL), pending.get_bool("moved", true));
+}
+
+bool Turn::_wall_traps_act(Run& run, Array& events, bool grace) {
+  if (run.over || run.traps.empty() || necromancer_fight(run)) return false;
+  const bool in_duel = run.in_duel();
+  if (run.floor_turn % 2 != 0) {
+    if (in_duel) {
+      if (run.trace) run.trace->decide(WALL_TRAPS, "hold", "in_duel");
+      return false;
+    }
+    std::vector<std::vector<Point>> lanes;
+    for (const WallTrap& trap : run.traps) lanes.push_back(trap.lane);
+    events.emplace_back(lane_warn_event(lanes));
+    if (run.trace) run.trace->decide(WALL_TRAPS, "warn", "rest_turn");
+    return false;
+  }
+  if (grace || in_duel) {
+    if (run.trace) run.trace->decide(WALL_TRAPS, "hold", in_duel ? "in_duel" : "duel_grace", Array{"fire"});
+    return false;
+  }
+  if (run.trace) run.trace->decide(WALL_TRAPS, "fire", "fire_turn");
+  return fire_wall_traps(run, events);
+}
+
+bool Turn::fire_wall_traps(Run& run, Array& events) {
+  for (const WallTrap& trap : run.traps) {
+    events.emplace_back(wall_arrow_event(trap.room, trap.dir, trap.lane));
+    // One arrow per trap and volley, however long the hero lasts.
+    if (run.over || !trap.in_lane(run.hero.at)) continue;
+    const HeroHit harm = Duel::damage_hero(run.hero, WallTrap::DAMAGE, false, "wall_arrow", trap.room);
+    add_all(events, harm.events);
+    if (harm.dead) _die(run, events, "wall_arrow");
+  }
+  return run.over;
+}
+
+void Turn::rearm_hazards(Run& run, Array& events, bool traps_only) {
+  const int32_t hero_cell = run.maze.idx(run.hero.at);
+  for (auto& [index, thing] : run.things) {
+    if (index == hero_cell) continue;
+    if (thing.kind == Thing::TRAP && thing.sprung) {
+      thing.sprung = false;
+      events.emplace_back(rearm_event(thing.at, "trap"));
+    } else if (!traps_only && thing.kind == Thing::HOLE) {
+      thing.kind = Thing::CRACK;
+      events.emplace_back(rearm_event(thing.at, "crack"));
+    }
+  }
+}
+
+void Turn::_lab_rearm(Run& run, Array& events) {
+  if (run.lab) rearm_hazards(run, events, false);
+}
 
 }  // namespace game

@@ -1,9 +1,78 @@
 // Throwing a rock.
+#include "core/rules/events/heart_values.hpp"
+#include "core/rules/events/hit_events.hpp"
+#include "core/rules/events/item_events.hpp"
 #include "core/rules/run.hpp"
 #include "core/rules/turn.hpp"
 
 namespace game {
 
-Array Turn::throw_rock(Run&, int64_t) { return {}; }
+namespace {
+
+struct Flight {
+  Point to;
+  std::string_view stop = "wall";
+  Enemy* target = nullptr;
+};
+
+// Straight on through open walls until the dark, an enemy or something that stops shots.
+Flight fly(Run& run, Point from, int32_t dir) {
+  Flight flight{from};
+  for (Point cell : run.maze.line(from, dir)) {
+    if (!run.fog.is_visible(cell)) {
+      flight.stop = "fog";
+      break;
+    }
+    flight.to = cell;
+    if (Enemy* enemy = run.enemy_at(cell)) {
+      flight.stop = "enemy";
+      flight.target = enemy;
+      break;
+    }
+    if (const Thing* thing = run.thing_at(cell); thing && thing->stops_shots()) {
+      flight.stop = "crate";
+      break;
+    }
+  }
+  return flight;
+}
+
+// The bodies of the Wizards and the bosses take a rock by rules of their own.
+bool has_own_rules(const Run& run, const Enemy& enemy) {
+  return run.elite_of(enemy) || (run.boss && run.boss->enemy_id == enemy.id);
+}
+
+void strike(Run& run, Array& events, Enemy& target) {
+  const int64_t damage = target.life.capped(Turn::THROW_DAMAGE);
+  const LifeHit hit = target.life.damage(Turn::THROW_DAMAGE, false);
+  const HitOutcome outcome{.damage = damage,
+                           .crit = false,
+                           .lost = hit.lost,
+                           .armor_lost = hit.armor_lost,
+                           .hp = target.life.current(),
+                           .dead = hit.dead};
+  events.push_back(throw_hit_event(target.id, outcome, heart_array(target.pips())));
+  if (hit.dead) Turn::_kill(run, events, target.id, false);
+}
+
+}  // namespace
+
+Array Turn::throw_rock(Run& run, int64_t dir) {
+  if (std::string reason = run.refusal("throw"); !reason.empty()) return {reject("throw", reason)};
+  const int64_t d = dir < 0 ? run.hero.facing : dir;
+  if (d > 3) return {reject("throw", "bad_dir")};
+  const int32_t way = static_cast<int32_t>(d);
+  _count_turn(run);
+  _clear_moved(run);
+  run.hero.facing = way;
+
+  const Point from = run.hero.at;
+  const Flight flight = fly(run, from, way);
+  Array events{throw_event(from, flight.to, way, flight.target ? flight.target->id : -1, flight.stop)};
+  if (flight.target && !has_own_rules(run, *flight.target)) strike(run, events, *flight.target);
+  _enemies_act(run, events);
+  _move_tail(run, events);
+  return events;
+}
 
 }  // namespace game

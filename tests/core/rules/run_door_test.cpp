@@ -201,18 +201,6 @@ TEST(RunDoorTest, AcceptedActionsRecordTheirLetters) {
   EXPECT_EQ(run.inputs, "NeYUCDnAK23");
 }
 
-TEST(RunDoorTest, EntriesNotYetBuiltChangeNothing) {
-  game::Run run(11);
-  const uint32_t hash = run.state_hash();
-  EXPECT_EQ(run.move(1), Array{});
-  EXPECT_EQ(run.debug_edit({{"bag_slots", 3}}, true, true), Array{});
-  EXPECT_EQ(run.lab_respawn(Enemy::GOBLIN, {1, 1}), Array{});
-  EXPECT_EQ(run.inputs, "");
-  EXPECT_TRUE(run.edits.empty());
-  EXPECT_TRUE(run.lab_respawns.empty());
-  EXPECT_EQ(run.state_hash(), hash);
-}
-
 TEST(RunDoorTest, LettersNameTheirActions) {
   struct Row {
     std::string letter;

@@ -36,8 +36,16 @@ TEST(RunInvariantsTest, EachBrokenRuleGivesItsText) {
          pend(run, "tell", pending_hazard(4, "fall", {1, 1}, {0, 1, 2}));
        },
        {"a Tell pending during a duel (enemy 1002)"}},
-      {[](game::Run& run) { pend(run, "dance", pending_duel_attack(3)); }, {"unknown pending QTE dance"}},
-      {[](game::Run& run) { pend(run, "parry", pending_duel_attack(3)); }, {"pending parry without qte_data.grade"}},
+      {[](game::Run& run) { pend(run, "dance", pending_duel_attack(3)); },
+       {"unknown pending QTE dance", "pending dance in slot \"attack\" has no resume point"}},
+      {[](game::Run& run) {
+         pend(run, "parry", Dict{{"slot", "defend"}, {"id", 3}});
+       },
+       {"pending parry without qte_data.grade"}},
+      {[](game::Run& run) { pend(run, "parry", pending_duel_attack(3)); },
+       {"pending parry without qte_data.grade", "pending parry in slot \"attack\" has no resume point"}},
+      {[](game::Run& run) { pend(run, "lock", pending_duel_attack(3)); },
+       {"pending lock in slot \"attack\" has no resume point"}},
       {[](game::Run& run) {
          pend(run, "tell", Dict{{"slot", "hazard"}, {"at", Point{1, 1}}});
        },

@@ -15,37 +15,47 @@ namespace {
 struct Start {
   const char* mode;
   bool rooms;
+  int64_t floor;
+  // The bought-out hero lives long enough to reach deeper floors.
+  bool strong;
 };
-constexpr Start STARTS[] = {{"endless", false}, {"endless", true}, {"adventure", false}, {"adventure", true}};
+constexpr Start STARTS[] = {{"endless", false, 1, false},  {"endless", true, 1, false}, {"adventure", false, 1, false},
+                            {"adventure", true, 1, false}, {"endless", false, 5, true}, {"endless", true, 2, true},
+                            {"adventure", true, 1, true}};
 constexpr int64_t SEEDS = 12;
 constexpr int64_t MAX_ACTIONS = 400;
 
-TEST(TurnProperty, RandomPlayKeepsTheRulesAndReplaysToTheSameStates) {
-  for (const Start& start : STARTS) {
-    for (int64_t seed = 1; seed <= SEEDS; ++seed) {
-      SCOPED_TRACE(std::string(start.mode) + (start.rooms ? " rooms" : "") + " seed " + std::to_string(seed));
-      game::Run run(seed, start.rooms, {}, "", 1, true, {}, {}, start.mode);
-      testkit::RandomPlayer player(seed * 7919);
-      std::vector<uint32_t> hashes;
-      for (int64_t n = 0; n < MAX_ACTIONS && !run.over; ++n) {
-        const size_t letters = run.inputs.size();
-        player.play(run);
-        const std::vector<std::string> broken = run.invariants();
-        ASSERT_TRUE(broken.empty()) << "after action " << n << " (" << run.inputs << "): " << broken.front();
-        if (run.inputs.size() > letters) hashes.push_back(run.state_hash());
-      }
-      ASSERT_EQ(hashes.size(), run.inputs.size());
+class TurnProperty : public testing::TestWithParam<Start> {};
 
-      game::Run again(seed, start.rooms, {}, "", 1, true, {}, {}, start.mode);
-      again.edit_plan = run.edits;
-      for (size_t i = 0; i < run.inputs.size(); ++i) {
-        testkit::replay_letter(again, run.inputs[i]);
-        ASSERT_EQ(again.state_hash(), hashes[i]) << "letter " << i << " of " << run.inputs;
-      }
-      EXPECT_EQ(again.inputs, run.inputs);
+TEST_P(TurnProperty, RandomPlayKeepsTheRulesAndReplaysToTheSameStates) {
+  const Start& start = GetParam();
+  for (int64_t seed = 1; seed <= SEEDS; ++seed) {
+    SCOPED_TRACE(std::string(start.mode) + (start.rooms ? " rooms" : "") + " from " + std::to_string(start.floor) +
+                 (start.strong ? " strong" : "") + " seed " + std::to_string(seed));
+    const Dict stats = start.strong ? Attributes::max_stats() : Dict{};
+    game::Run run(seed, start.rooms, {}, "", start.floor, true, stats, {}, start.mode);
+    testkit::RandomPlayer player(seed * 7919);
+    std::vector<uint32_t> hashes;
+    for (int64_t n = 0; n < MAX_ACTIONS && !run.over; ++n) {
+      const size_t letters = run.inputs.size();
+      player.play(run);
+      const std::vector<std::string> broken = run.invariants();
+      ASSERT_TRUE(broken.empty()) << "after action " << n << " (" << run.inputs << "): " << broken.front();
+      if (run.inputs.size() > letters) hashes.push_back(run.state_hash());
     }
+    ASSERT_EQ(hashes.size(), run.inputs.size());
+
+    game::Run again(seed, start.rooms, {}, "", start.floor, true, stats, {}, start.mode);
+    again.edit_plan = run.edits;
+    for (size_t i = 0; i < run.inputs.size(); ++i) {
+      testkit::replay_letter(again, run.inputs[i]);
+      ASSERT_EQ(again.state_hash(), hashes[i]) << "letter " << i << " of " << run.inputs;
+    }
+    EXPECT_EQ(again.inputs, run.inputs);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Starts, TurnProperty, testing::ValuesIn(STARTS));
 
 }  // namespace
 }  // namespace game
