@@ -180,7 +180,7 @@ class Run {
   // A level's fields: the live ones for the current level, else its stash; none for a level the floor lacks.
   std::optional<LevelState> level_state(int64_t level_number) const;
   // The turn rules call these when the hero steps onto a door, and onto an arrival cell once the interior's
-  // Wizards have acted.
+  // Wizards have acted; a hero they killed does not leave.
   void enter_interior(int64_t interior_id, Array& events);
   void leave_interior(Array& events);
   // A dying Wizard's piece, when it is one of the current interior's and the interior carries one.

@@ -285,6 +285,8 @@ void Run::enter_interior(int64_t interior_id, Array& events) {
 }
 
 void Run::leave_interior(Array& events) {
+  // A hero killed on the way out by the interior's Wizards stays where it fell, its death the last event.
+  if (over) return;
   if (level <= 0 || level > static_cast<int64_t>(interiors.size())) {
     ErrorLog::report(fmt::format("Run: no interior to leave on level {}", level));
     return;
