@@ -293,16 +293,15 @@ TEST(RunInteriorsTest, TheStateHashSeesEveryLevel) {
   EXPECT_NE(run.state_hash(), level_zero);
 }
 
-TEST(RunInteriorsTest, NewStatsReachTheStashedFogs) {
+TEST(RunInteriorsTest, ADebugEditReachesTheStashedFogs) {
   const testkit::MedallionFloor floor = testkit::first_floor(two_rooms_with_a_piece);
   game::Run run(floor.seed, true, {}, "", floor.depth);
-  run.hero.at = run.interiors[0].door_at;
   run.fog.trail = {{1, 0}, {2, 0}, {3, 0}, {4, 0}};
   Array events;
   run.enter_interior(0, events);
   const uint32_t before = run.state_hash();
-  run.stats = Attributes::clean_stats(Dict{{"trail_len", 2}});
-  run.apply_fog_stats();
+  EXPECT_EQ(testkit::kinds_of(run.debug_edit(Dict{{"trail_len", 2}}, false, false)),
+            (std::vector<std::string>{"debug_edit"}));
   const LevelState& main_level = *run.levels[0];
   EXPECT_EQ(main_level.fog.trail_len, 2);
   EXPECT_EQ(main_level.fog.trail, (std::vector<Point>{{1, 0}, {2, 0}}));
