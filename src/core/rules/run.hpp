@@ -64,6 +64,10 @@ class Run {
   static constexpr int64_t MAX_START_FLOOR = 9999;
   // Enemy ids of depth d start at d times this, plus 1.
   static constexpr int64_t IDS_PER_DEPTH = 1000;
+  // One chance in this many that the exit of a medallion floor lies inside an interior.
+  static constexpr int64_t EXIT_INSIDE_ROLL = 3;
+  // Loose medallion pieces keep at least this many steps from the stairs where the floor allows.
+  static constexpr int64_t EXIT_PIECE_GAP = 3;
 
   // Builds the first floor before it returns and draws nothing on dice. A fight is {"foe", "phase"}; an empty
   // stats dictionary means the baseline.
@@ -160,7 +164,8 @@ class Run {
   int32_t room_floor_for(int64_t d) const;
   GeneratorKnobs adv_plan(int64_t d) const;
   bool medallion_floor() const;
-  // Some pieces are needed and all of them are held: the sealed stairs open.
+  // On a medallion floor, all the pieces it needs are held: the sealed stairs open. A floor that found no cell for
+  // its loose pieces needs fewer, down to none.
   bool medallion_whole() const;
   bool medallion_look() const;
   // The authored floor of depth d, or none.
@@ -169,6 +174,20 @@ class Run {
   static uint32_t floor_seed(int64_t run_seed, int64_t floor);
   // Builds the floor of the current depth and puts the hero on it.
   void build_floor();
+
+  // ---- Medallion floors and interiors. ----
+
+  // A level's fields: the live ones for the current level, else its stash; none for a level the floor lacks.
+  std::optional<LevelState> level_state(int64_t level_number) const;
+  // The turn rules call these when the hero steps onto a door, and onto an arrival cell once the interior's
+  // Wizards have acted; a hero they killed does not leave.
+  void enter_interior(int64_t interior_id, Array& events);
+  void leave_interior(Array& events);
+  // A dying Wizard's piece, when it is one of the current interior's and the interior carries one.
+  void elite_piece_drop(const Wizard& wizard, Point cell, Array& events);
+  // The interiors step of building a medallion floor on the main level just built: interiors, doors, the exit,
+  // keys and loose pieces, drawn on the generator given. build_floor hands it floor_rng; tests their own.
+  void _build_interiors(Rng& rng);
 
   // ---- Exploration and fog. ----
 
@@ -320,6 +339,8 @@ class Run {
   // A floor whose builder is not in yet: reported, and the depth's generated floor stands in.
   void _stand_in(std::string_view unbuilt, Point floor);
   void _put_hero_on_floor();
+  // The layout hash of a floor with interiors: the main level as built, the medallion's plan and every interior.
+  uint32_t _interiors_layout_hash() const;
 
   // The things and elites of a level: the live fields for the current one; none for a level not stashed.
   struct LevelView {

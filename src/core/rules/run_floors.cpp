@@ -144,7 +144,8 @@ void Run::build_floor() {
 
   floor_turn = 0;
   next_enemy_id += static_cast<int64_t>(enemies.size());
-  layout_hash = floor_hash();
+  if (medallion_floor()) _build_interiors(floor_rng);
+  layout_hash = interiors.empty() ? floor_hash() : _interiors_layout_hash();
   _put_hero_on_floor();
   if (trace) _floor_trace();
 }

@@ -55,7 +55,7 @@ const Wizard* Run::elite_of(const Enemy& enemy) const {
 
 Wizard* Run::elite_of(const Enemy& enemy) { return const_cast<Wizard*>(std::as_const(*this).elite_of(enemy)); }
 
-bool Run::medallion_whole() const { return pieces_needed > 0 && pieces_held >= pieces_needed; }
+bool Run::medallion_whole() const { return medallion_floor() && pieces_held >= pieces_needed; }
 
 std::optional<FloorItem> Run::floor_item() const {
   const Thing* underfoot = thing_at(hero.at);

@@ -22,11 +22,13 @@ std::string fault_of(const game::Run& run) {
   for (const Enemy& enemy : run.enemies) {
     if (!maze.in_bounds(enemy.at) || !maze.is_active(enemy.at)) return "an enemy on an inactive cell";
   }
+  // On a medallion floor the stairs may lie in an interior, and the key cell may have given its key away.
   const Thing* stairs = run.thing_at(maze.stairs);
-  if (!stairs || stairs->kind != Thing::STAIRS) return "no stairs thing on the stairs";
+  if (run.exit_level == 0 && (!stairs || stairs->kind != Thing::STAIRS)) return "no stairs thing on the stairs";
   if (maze.in_bounds(maze.key)) {
     const Thing* key = run.thing_at(maze.key);
-    if (!key || key->kind != Thing::KEY) return "no key thing on the key cell";
+    const bool given_away = run.medallion_floor() && !key;
+    if (!given_away && (!key || key->kind != Thing::KEY)) return "no key thing on the key cell";
   }
   CellSet cracks;
   for (const auto& [index, thing] : run.things) {
@@ -38,9 +40,12 @@ std::string fault_of(const game::Run& run) {
       return "enemy ids out of turn";
     }
   }
-  if (run.next_enemy_id != run.depth * game::Run::IDS_PER_DEPTH + 1 + static_cast<int64_t>(run.enemies.size())) {
-    return "the next enemy id";
+  // The interiors number their enemies on from the main level's.
+  int64_t floor_enemies = static_cast<int64_t>(run.enemies.size());
+  for (size_t level = 1; level < run.levels.size(); ++level) {
+    floor_enemies += static_cast<int64_t>(run.levels[level]->enemies.size());
   }
+  if (run.next_enemy_id != run.depth * game::Run::IDS_PER_DEPTH + 1 + floor_enemies) return "the next enemy id";
   const std::vector<std::string> broken = run.invariants();
   return broken.empty() ? "" : broken.front();
 }

@@ -26,7 +26,8 @@ struct GoldenRun {
   const char* mode;
 };
 
-// Floors that are final: rooms off, interiors off, or both on before the medallion floors; the Wizard's floors.
+// Floors that are final: rooms off, interiors off, or both on before the medallion floors; the Wizard's floors;
+// medallion floors as they are built.
 const GoldenRun GOLDEN_RUNS[] = {
     {"endless seed 1 depth 1", 1, false, 1, true, {}, "endless"},
     {"endless seed 2 depth 3 rooms", 2, true, 3, true, {}, "endless"},
@@ -36,6 +37,9 @@ const GoldenRun GOLDEN_RUNS[] = {
     {"adventure seed 5 depth 2 rooms", 5, true, 2, true, {}, "adventure"},
     {"adventure seed 6 depth 3: the Wizard's floor", 6, false, 3, true, {}, "adventure"},
     {"adventure seed 7 depth 5 rooms, interiors off", 7, true, 5, false, {}, "adventure"},
+    {"endless seed 4 depth 7 rooms: a medallion floor", 4, true, 7, true, {}, "endless"},
+    {"endless seed 5 depth 10 rooms: a medallion floor with its exit inside", 5, true, 10, true, {}, "endless"},
+    {"adventure seed 7 depth 5 rooms: a medallion floor", 7, true, 5, true, {}, "adventure"},
     {"wizard fight seed 8", 8, false, 1, true, {{"foe", "wizard"}}, ""},
 };
 
@@ -48,6 +52,13 @@ std::vector<std::string> catalogue() {
     const Array floor = game::Run::floor_parts_of(run.maze, run.things, run.enemies, run.traps);
     lines.push_back(fmt::format("floor {} {}", Trace::hex8(run.floor_hash()), text_form(floor)));
     lines.push_back(fmt::format("state {} {}", Trace::hex8(run.state_hash()), text_form(run.state_parts())));
+    if (run.interiors.empty()) continue;
+    lines.push_back(fmt::format("layout {}", Trace::hex8(run.layout_hash)));
+    for (const InteriorEntry& interior : run.interiors) {
+      const LevelState inside = *run.level_state(interior.level);
+      const Array parts = game::Run::floor_parts_of(inside.maze, inside.things, inside.enemies, inside.traps);
+      lines.push_back(fmt::format("interior {} {}", interior.id, text_form(parts)));
+    }
   }
   return lines;
 }

@@ -111,7 +111,7 @@ TEST(TurnCellTest, TheSealedStairsWaitForTheWholeMedallion) {
   EXPECT_TRUE(run.medallion_whole());
 }
 
-TEST(TurnCellTest, TheMedallionIsNeverWholeWhereNoPieceIsNeeded) {
+TEST(TurnCellTest, TheMedallionIsNeverWholeOffAMedallionFloor) {
   game::Run run(8);
   run.pieces_held = 0;
   run.pieces_needed = 0;
