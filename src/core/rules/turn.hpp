@@ -105,6 +105,8 @@ class Turn {
   static std::string _same_tile(Run& run, Array& events);
   // True when a duel began.
   static bool _scan(Run& run, Array& events);
+  // Every Wizard of the level takes its turn: in the tail, and on an interior's arrival cell before the hero leaves.
+  static void _wizards_act(Run& run, Array& events);
 
   // Moving.
   // The stairs' cell by value: a descend replaces the things of the level.

@@ -77,8 +77,15 @@ std::string Turn::_same_tile(Run& run, Array& events) {
       return "";
     case Thing::STAIRS:
       return _stairs(run, events, thing->at);
+    case Thing::DOOR:
+      run.enter_interior(thing->value, events);
+      return "level";
+    case Thing::ARRIVE:
+      // The interior's Wizards have their turn before the hero is out of reach.
+      _wizards_act(run, events);
+      run.leave_interior(events);
+      return "level";
     default:
-      // Doors and arrival cells do nothing until interiors can be entered.
       return "";
   }
 }

@@ -42,10 +42,9 @@ Answer strike_necromancer(Run& run, Array& events, int32_t dir) {
 
 Answer hit_rubble(Run& run, Array& events, int32_t dir) { return bonk(events, run.hero.at, dir, "wall"); }
 
-// The Necromancer's lanes and clock, the Wizards' casting and the boss's turn close the world's answer.
+// The Necromancer's lanes and clock and the boss's turn close the world's answer.
 void necromancer_traps(Run&, Array&) {}
 void necromancer_clock(Run&, Array&) {}
-void wizards_act(Run&, Array&) {}
 void boss_acts(Run&, Array&) {}
 
 Answer bump_enemy(Run& run, Array& events, Enemy& enemy, int32_t dir) {
@@ -148,9 +147,12 @@ void Turn::_move_tail(Run& run, Array& events, bool tick) {
   if (run.over) return;
   necromancer_traps(run, events);
   if (tick) necromancer_clock(run, events);
-  wizards_act(run, events);
+  _wizards_act(run, events);
   boss_acts(run, events);
 }
+
+// The Wizards neither wake nor cast until their fight is in.
+void Turn::_wizards_act(Run&, Array&) {}
 
 void Turn::_clear_moved(Run& run) {
   for (Enemy& enemy : run.enemies) enemy.moved_this_turn = false;

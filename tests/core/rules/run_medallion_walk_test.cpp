@@ -19,12 +19,12 @@
 namespace game {
 namespace {
 
-// Things the hero walks over without a tell, a fall, a bump or a sealed trapdoor.
+// Things the hero walks over without a tell, a fall, a bump, a sealed trapdoor or a change of level.
 bool walkable(const Thing* thing) {
   if (!thing) return true;
   const int32_t kind = thing->kind;
   return kind == Thing::COIN || kind == Thing::KEY || kind == Thing::PIECE || kind == Thing::POTION ||
-         kind == Thing::ELIXIR || kind == Thing::DOOR || kind == Thing::ARRIVE;
+         kind == Thing::ELIXIR;
 }
 
 // The directions of a shortest walk on a level between two cells, over walkable cells and outside Wizard rooms;
@@ -117,16 +117,14 @@ TEST(RunMedallionWalkTest, IntoAnInteriorAndOutAgainUnsealsTheExit) {
   const int64_t depth = run.depth;
   Array story;
 
+  // Stepping onto the door goes in; stepping back onto the arrival cell comes out.
   walk(run, first.door_at, story);
-  // The door step of the turn rules is not in yet: the walk goes in and out through the run itself.
-  run.enter_interior(first.id, story);
   // Walked so far without entering a Wizard room: a value that stays.
-  EXPECT_EQ(Trace::hex8(run.state_hash()), "db7486b5");
+  EXPECT_EQ(Trace::hex8(run.state_hash()), "d279dea6");
   walk(run, key, story);
   const Point wizard = run.elites.front().enemy(run)->at;
   testkit::wizard_falls(run, story);
   walk(run, first.arrive_at, story);
-  run.leave_interior(story);
   EXPECT_EQ(run.door_state(first.id), "cleared");
   walk(run, loose, story);
   EXPECT_TRUE(run.medallion_whole());
