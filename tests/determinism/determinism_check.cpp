@@ -19,5 +19,6 @@ int main() {
   game::determinism::contents_rows();
   game::determinism::run_rows();
   game::determinism::play_rows();
+  game::determinism::medallion_rows();
   return 0;
 }

@@ -44,22 +44,26 @@ void play_rows() {
   struct Start {
     const char* mode;
     bool rooms;
+    int64_t floor;
   };
-  constexpr Start starts[] = {{"endless", false}, {"endless", true}, {"adventure", true}};
-  constexpr int64_t actions = 80;
+  // From floor 5 with rooms on the floors are medallion floors, and the bought-out hero lives to walk them.
+  constexpr Start starts[] = {
+      {"endless", false, 1}, {"endless", true, 1}, {"adventure", true, 1}, {"endless", true, 5}};
+  constexpr int64_t actions = 400;
   for (int64_t seed : {1, 2, 42, -7}) {
     for (const Start& start : starts) {
-      Run run(seed, start.rooms, {}, "", 1, true, {}, {}, start.mode);
+      const Dict stats = start.floor > 1 ? Attributes::max_stats() : Dict{};
+      Run run(seed, start.rooms, {}, "", start.floor, true, stats, {}, start.mode);
       testkit::RandomPlayer player(seed);
       for (int64_t n = 0; n < actions && !run.over; ++n) {
         const size_t letters = run.inputs.size();
         player.play(run);
         if (run.inputs.size() == letters) continue;
-        line(fmt::format("play {} {} rooms {} step {} {} state {}", seed, start.mode, start.rooms, run.inputs.size(),
-                         run.inputs.back(), Trace::hex8(run.state_hash())));
+        line(fmt::format("play {} {} rooms {} from {} step {} {} state {} level {}", seed, start.mode, start.rooms,
+                         start.floor, run.inputs.size(), run.inputs.back(), Trace::hex8(run.state_hash()), run.level));
       }
-      line(fmt::format("play {} {} rooms {} letters {} depth {} over {}", seed, start.mode, start.rooms, run.inputs,
-                       run.depth, run.over));
+      line(fmt::format("play {} {} rooms {} from {} letters {} depth {} over {}", seed, start.mode, start.rooms,
+                       start.floor, run.inputs, run.depth, run.over));
     }
   }
 }

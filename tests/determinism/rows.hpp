@@ -16,5 +16,6 @@ void duel_rows();
 void contents_rows();
 void run_rows();
 void play_rows();
+void medallion_rows();
 
 }  // namespace game::determinism
