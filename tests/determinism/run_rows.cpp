@@ -12,7 +12,7 @@ void run_rows() {
     const char* mode;
     int64_t floor;
   };
-  // Floors that are final today: no boss depths, no medallion interiors.
+  // Floors that are final today, medallion floors aside (their rows are the medallion section): no boss depths.
   const Start starts[] = {{"endless", 1},   {"endless", 2},   {"endless", 3},  {"endless", 4},
                           {"adventure", 1}, {"adventure", 2}, {"adventure", 3}};
   for (int64_t seed : {1, 2, 3, 42, -7}) {

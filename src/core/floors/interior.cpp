@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "core/floors/generator_kit.hpp"
+#include "core/floors/cell_picks.hpp"
 #include "core/floors/populate.hpp"
 #include "core/rules/thing.hpp"
 
@@ -32,13 +32,9 @@ constexpr std::array<Stub, 4> STUBS = {{
     {{6, 5}, {1, 0}, {0, 2}},
 }};
 
-bool holds(const std::vector<Point>& cells, Point cell) {
-  return std::find(cells.begin(), cells.end(), cell) != cells.end();
-}
-
-size_t raw_pick(Rng& rng, size_t count) {
-  return static_cast<size_t>(generator::draw_index(rng, static_cast<int64_t>(count)));
-}
+using cell_picks::has_enemy;
+using cell_picks::holds;
+using cell_picks::raw_pick;
 
 // Every wall closed, every cell inactive and outside rooms, no markers.
 Maze blank_grid(Point size) {
@@ -147,10 +143,6 @@ Point exit_cell(Rng& rng, const Maze& maze, const Layout& layout) {
   }
   const std::vector<Point>& choices = pool.empty() ? fallback : pool;
   return choices[raw_pick(rng, choices.size())];
-}
-
-bool has_enemy(const std::vector<Enemy>& enemies, Point cell) {
-  return std::any_of(enemies.begin(), enemies.end(), [&](const Enemy& enemy) { return enemy.at == cell; });
 }
 
 // Chests never stand on the way in or out and never cut the second room apart; an empty cell is preferred to a

@@ -181,8 +181,9 @@ class Run {
   std::optional<LevelState> level_state(int64_t level_number) const;
   // The turn rules call these when the hero steps onto a door, and onto an arrival cell once the interior's
   // Wizards have acted; a hero they killed does not leave.
-  void enter_interior(int64_t interior_id, Array& events);
-  void leave_interior(Array& events);
+  // Each is true when the hero changed level; a refused one reports why and changes nothing.
+  bool enter_interior(int64_t interior_id, Array& events);
+  bool leave_interior(Array& events);
   // A dying Wizard's piece, when it is one of the current interior's and the interior carries one.
   void elite_piece_drop(const Wizard& wizard, Point cell, Array& events);
   // The interiors step of building a medallion floor on the main level just built: interiors, doors, the exit,
@@ -278,7 +279,7 @@ class Run {
   CellSet bonus_cells;
   bool floor_full = false;
   int64_t level = 0;
-  // Entry 0 stays empty until the hero first leaves the main level.
+  // The current level's entry is empty: its fields are the live ones.
   std::vector<std::optional<LevelState>> levels;
   std::vector<InteriorEntry> interiors;
   int64_t pieces_needed = 0;

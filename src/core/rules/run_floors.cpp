@@ -75,7 +75,8 @@ GeneratorKnobs Run::adv_plan(int64_t d) const {
 }
 
 bool Run::medallion_floor() const {
-  if (!rooms_on || !interiors_on) return false;
+  // A fight's floor is its arena.
+  if (!rooms_on || !interiors_on || is_fight()) return false;
   if (is_adventure()) return planned_for(ADV_INTERIORS, depth).has_value();
   return !is_tutorial() && !is_elite_depth(depth) && !is_boss_depth(depth) && depth >= INTERIORS_FROM;
 }

@@ -9,7 +9,7 @@
 #include "base/error_log.hpp"
 #include "base/hash.hpp"
 #include "base/text_form.hpp"
-#include "core/floors/generator_kit.hpp"
+#include "core/floors/cell_picks.hpp"
 #include "core/floors/interior.hpp"
 #include "core/rules/events/hero_events.hpp"
 #include "core/rules/run.hpp"
@@ -21,18 +21,9 @@ namespace {
 // The main level among the places a piece can lie; interior i is place i + 1, its Wizard carrying the piece.
 constexpr int64_t MAIN_LEVEL = 0;
 
-size_t raw_pick(Rng& rng, size_t count) {
-  return static_cast<size_t>(generator::draw_index(rng, static_cast<int64_t>(count)));
-}
-
-template <typename Items, typename Item>
-bool holds(const Items& items, const Item& item) {
-  return std::find(items.begin(), items.end(), item) != items.end();
-}
-
-bool has_enemy(const std::vector<Enemy>& enemies, Point cell) {
-  return std::any_of(enemies.begin(), enemies.end(), [&](const Enemy& enemy) { return enemy.at == cell; });
-}
+using cell_picks::has_enemy;
+using cell_picks::holds;
+using cell_picks::raw_pick;
 
 bool is_cover(const Thing& thing) { return thing.kind == Thing::COIN || thing.kind == Thing::TRAP; }
 
@@ -250,6 +241,7 @@ void Run::_build_interiors(Rng& rng) {
   pieces_needed = placed + carried;
 }
 
+// Taken while the hero is on the main level, every interior stashed.
 uint32_t Run::_interiors_layout_hash() const {
   Array parts{floor_hash(), pieces_needed, exit_level};
   for (size_t i = 1; i < levels.size(); ++i) {
@@ -269,11 +261,11 @@ std::optional<LevelState> Run::level_state(int64_t level_number) const {
   return *levels[at];
 }
 
-void Run::enter_interior(int64_t interior_id, Array& events) {
+bool Run::enter_interior(int64_t interior_id, Array& events) {
   const int64_t count = static_cast<int64_t>(interiors.size());
   if (level != 0 || interior_id < 0 || interior_id >= count) {
     ErrorLog::report(fmt::format("Run: no interior {} to enter from level {}", interior_id, level));
-    return;
+    return false;
   }
   InteriorEntry& interior = interiors[static_cast<size_t>(interior_id)];
   swap_to_level(*this, interior.level);
@@ -282,14 +274,15 @@ void Run::enter_interior(int64_t interior_id, Array& events) {
   refresh_fog();
   events.push_back(enter_event(level, interior_id, hero.at));
   if (trace) trace_room();
+  return true;
 }
 
-void Run::leave_interior(Array& events) {
+bool Run::leave_interior(Array& events) {
   // A hero killed on the way out by the interior's Wizards stays where it fell, its death the last event.
-  if (over) return;
+  if (over) return false;
   if (level <= 0 || level > static_cast<int64_t>(interiors.size())) {
     ErrorLog::report(fmt::format("Run: no interior to leave on level {}", level));
-    return;
+    return false;
   }
   const int64_t interior_id = level - 1;
   swap_to_level(*this, 0);
@@ -297,6 +290,7 @@ void Run::leave_interior(Array& events) {
   refresh_fog();
   events.push_back(leave_event(level, interior_id, hero.at));
   if (trace) trace_room();
+  return true;
 }
 
 void Run::elite_piece_drop(const Wizard& wizard, Point cell, Array& events) {

@@ -77,14 +77,13 @@ std::string Turn::_same_tile(Run& run, Array& events) {
       return "";
     case Thing::STAIRS:
       return _stairs(run, events, thing->at);
+    // A door or an arrival cell that leads nowhere is only a cell: the world answers as after any step.
     case Thing::DOOR:
-      run.enter_interior(thing->value, events);
-      return "level";
+      return run.enter_interior(thing->value, events) ? "level" : "";
     case Thing::ARRIVE:
       // The interior's Wizards have their turn before the hero is out of reach.
       _wizards_act(run, events);
-      run.leave_interior(events);
-      return "level";
+      return run.leave_interior(events) ? "level" : "";
     default:
       return "";
   }

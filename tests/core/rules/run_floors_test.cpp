@@ -84,6 +84,7 @@ TEST(RunFloorsTest, TheScheduleOfEachMode) {
       {"two-floor tutorial", game::Run(3, true, std::vector<FloorData>(2)), "................"},
       {"wizard fight", game::Run(3, true, {}, "", 1, true, {}, {{"foe", "wizard"}}), "EEEEEEEEEEEEEEEE"},
       {"warden fight", game::Run(3, false, {}, "", 1, true, {}, {{"foe", "warden"}}), "................"},
+      {"halbrand fight, rooms on", game::Run(3, true, {}, "", 1, true, {}, {{"foe", "halbrand"}}), "................"},
   };
   for (Row& row : rows) EXPECT_EQ(schedule_of(row.run), row.marks) << row.name;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/error_log.hpp"
 #include "turn_kit.hpp"
 
 namespace game {
@@ -125,6 +126,21 @@ TEST(TurnCellTest, LockedStairsStillLetTheWorldAnswer) {
   EXPECT_EQ(testkit::kinds_of(events), (Kinds{"move", "stairs_locked", "duel_start"}));
   EXPECT_EQ(events[1], Value(Dict{{"kind", "stairs_locked"}, {"at", Point{2 - 1, 0}}}));
   EXPECT_EQ(run.depth, 1);
+}
+
+TEST(TurnCellTest, ADoorOrArrivalCellLeadingNowhereIsOnlyACell) {
+  // Goblin 1 is beside the cell, so the world's answer shows as a duel.
+  for (const int32_t kind : {Thing::DOOR, Thing::ARRIVE}) {
+    SCOPED_TRACE(kind);
+    game::Run run(4);
+    testkit::lay_out(run, {"@.g"});
+    run.things[run.maze.idx({1, 0})] = Thing::make(kind, {1, 0}, 0);
+    ErrorLogCapture log;
+    const Array events = Turn::move(run, DIR_E);
+    EXPECT_EQ(testkit::kinds_of(events), (std::vector<std::string>{"move", "duel_start"}));
+    EXPECT_EQ(run.level, 0);
+    EXPECT_EQ(log.texts().size(), 1u);
+  }
 }
 
 TEST(TurnCellTest, TheKeyOpensTheStairsToTheNextFloor) {
