@@ -20,10 +20,10 @@ namespace game {
 
 namespace {
 
-constexpr std::array<std::string_view, 1> TELL_KIND = {"tell"};
-constexpr std::array<std::string_view, 1> PARRY_KIND = {"parry"};
-constexpr std::array<std::string_view, 1> LOCK_KIND = {"lock"};
-constexpr std::array<std::string_view, 3> STRIKE_KINDS = {"strike", "swing", "overdrive"};
+constexpr std::array<std::string_view, 1> TELL_KIND = {Duel::QTE_TELL};
+constexpr std::array<std::string_view, 1> PARRY_KIND = {Duel::QTE_PARRY};
+constexpr std::array<std::string_view, 1> LOCK_KIND = {Duel::QTE_LOCK};
+constexpr std::array<std::string_view, 3> STRIKE_KINDS = {Duel::QTE_STRIKE, Duel::QTE_SWING, Duel::QTE_OVERDRIVE};
 
 // Where a resolved challenge goes on, by its kind and slot; every pair not listed has none.
 struct ResumeRow {
@@ -197,8 +197,8 @@ void Turn::_defend(Run& run, Array& events) {
   int64_t grade = enemy->roll_grade(run.dice, run.trace);
   if (const int64_t forced = run.forced_enemy_grade(); forced >= 0) grade = forced;
   if (run.trace) _trace_grade(run, *enemy, grade);
-  if (run.qte_slots.get_text("defend") == "parry") {
-    _pend(run, events, "parry", "defend", grade);
+  if (run.qte_slots.get_text("defend") == Duel::QTE_PARRY) {
+    _pend(run, events, Duel::QTE_PARRY, "defend", grade);
   } else {
     _clash2(run, events, grade, -1);
   }
