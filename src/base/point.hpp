@@ -14,4 +14,11 @@ struct Point {
   friend constexpr Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
 };
 
+// Steps between two cells along the grid, diagonals not allowed; wide enough for any two int32 cells.
+constexpr int64_t manhattan(Point a, Point b) {
+  const int64_t dx = int64_t{a.x} - b.x;
+  const int64_t dy = int64_t{a.y} - b.y;
+  return (dx < 0 ? -dx : dx) + (dy < 0 ? -dy : dy);
+}
+
 }  // namespace game

@@ -1,4 +1,3 @@
-#include <cstdlib>
 
 #include "core/bosses/wizard.hpp"
 #include "core/floors/maze.hpp"
@@ -73,6 +72,6 @@ bool Wizard::_connected_without(const Maze& maze, const std::vector<Point>& cell
   return queue.size() == remaining;
 }
 
-bool Wizard::_touches(Point a, Point b) { return std::abs(int64_t{a.x} - b.x) + std::abs(int64_t{a.y} - b.y) == 1; }
+bool Wizard::_touches(Point a, Point b) { return manhattan(a, b) == 1; }
 
 }  // namespace game

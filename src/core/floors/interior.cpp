@@ -1,7 +1,6 @@
 #include "core/floors/interior.hpp"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 #include "core/floors/cell_picks.hpp"
@@ -70,8 +69,6 @@ void open_rooms(Maze& maze) {
     }
   }
 }
-
-int64_t manhattan(Point a, Point b) { return std::abs(int64_t{a.x} - b.x) + std::abs(int64_t{a.y} - b.y); }
 
 // The hero arrives as far from the corridor as the second room allows.
 Point farthest_from(Rng& rng, const Maze& maze, Point joint) {

@@ -70,8 +70,6 @@ int32_t nearest_gap(Rect r, std::span<const Rect> others) {
   return gap;
 }
 
-int32_t manhattan(Point a, Point b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
-
 }  // namespace
 
 std::optional<Rect> MazeGenerator::_room_rect(Rng& rng, const Maze& maze, Point size, GeneratorWorkspace& ws) {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 
 #include "base/error_log.hpp"
 #include "base/hash.hpp"
@@ -142,9 +141,7 @@ std::vector<PieceSpot> piece_spots(const Run& run) {
   const int32_t exit_room = stairs_here ? maze.room_of(maze.stairs) : -1;
   const std::vector<int32_t> from_stairs = stairs_here ? maze.distances(maze.stairs) : std::vector<int32_t>{};
   auto by_a_door = [&](Point cell) {
-    return std::any_of(maze.doors.begin(), maze.doors.end(), [&](Point door) {
-      return std::abs(int64_t{door.x} - cell.x) + std::abs(int64_t{door.y} - cell.y) <= 1;
-    });
+    return std::any_of(maze.doors.begin(), maze.doors.end(), [&](Point door) { return manhattan(door, cell) <= 1; });
   };
 
   std::vector<PieceSpot> spots;

@@ -1,5 +1,4 @@
 // The archers' turn: noticing the hero, clear lines, repositioning and shots.
-#include <cstdlib>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -76,8 +75,8 @@ Point _archer_reposition(const Run& run, const Enemy& archer) {
   }
   // A line first, then out of the hero's reach, then farther from the hero; the first best wins.
   auto score = [&](Point cell) {
-    return std::tuple<bool, bool, int32_t>{has_line(run, archer, cell), !maze.connected(cell, hero),
-                                           std::abs(cell.x - hero.x) + std::abs(cell.y - hero.y)};
+    return std::tuple<bool, bool, int64_t>{has_line(run, archer, cell), !maze.connected(cell, hero),
+                                           manhattan(cell, hero)};
   };
   Point best = archer.at;
   auto best_score = score(best);
@@ -152,7 +151,7 @@ bool Turn::_archers_act(Run& run, Array& events) {
 int32_t Turn::_clear_line(const Run& run, Point from, Point to, const Enemy& shooter) {
   if (from.x != to.x && from.y != to.y) return -1;
   // A neighbour is too close to shoot.
-  if (std::abs(to.x - from.x) + std::abs(to.y - from.y) < 2) return -1;
+  if (manhattan(from, to) < 2) return -1;
   const int32_t d = facing_toward(from, to);
   for (Point cell : run.maze.line(from, d)) {
     if (cell == to) return d;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -33,8 +32,6 @@ constexpr Kind KINDS[] = {{"one room", false, false}, {"two rooms", true, false}
 bool holds(const std::vector<Point>& cells, Point cell) {
   return std::find(cells.begin(), cells.end(), cell) != cells.end();
 }
-
-int64_t manhattan(Point a, Point b) { return std::abs(int64_t{a.x} - b.x) + std::abs(int64_t{a.y} - b.y); }
 
 // The second room's cell that opens into the corridor.
 Point joint_of(const Maze& maze) {
