@@ -52,8 +52,22 @@ void Node::enter(SceneTree* tree) {
 }
 
 void Node::exit() {
-  for (const std::unique_ptr<Node>& child : children_) child->exit();
+  SceneTree* tree = tree_;
+  announce_exit();
+  leave(*tree);
+}
+
+void Node::announce_exit() {
+  // By index, and the whole subtree still in the tree: a callback may free or add nodes, and whatever it
+  // frees waits for the tree instead of being destroyed under this walk.
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->announce_exit();
   exiting_tree();
+}
+
+void Node::leave(SceneTree& tree) {
+  for (const std::unique_ptr<Node>& child : children_) child->leave(tree);
+  // The subtree goes as one, so a removal asked for inside it has nothing left to remove.
+  if (queued_for_removal_) tree.forget_removal(*this);
   tree_ = nullptr;
 }
 

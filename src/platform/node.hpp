@@ -72,7 +72,10 @@ class Node {
   friend class SceneTree;
 
   void enter(SceneTree* tree);
+  // Leaves the tree: exiting_tree for every node of the subtree, children first, then all of it at once.
   void exit();
+  void announce_exit();
+  void leave(SceneTree& tree);
   std::unique_ptr<Node> detach(Node& child);
   std::vector<Node*> in_drawing_order() const;
   bool pausable() const;

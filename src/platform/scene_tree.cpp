@@ -23,6 +23,7 @@ void SceneTree::frame(double elapsed_seconds) {
   root_->process_all(elapsed_seconds * time_scale_);
   apply_removals();
   apply_scene_change();
+  apply_removals();
 }
 
 void SceneTree::input(InputEvent& event) { root_->input_all(event); }
@@ -30,6 +31,8 @@ void SceneTree::input(InputEvent& event) { root_->input_all(event); }
 void SceneTree::draw(Canvas& canvas) { root_->draw_all(canvas); }
 
 void SceneTree::queue_removal(Node& node) { removals_.push_back(&node); }
+
+void SceneTree::forget_removal(Node& node) { std::erase(removals_, &node); }
 
 void SceneTree::apply_removals() {
   // A removal may queue more (a node freeing its peers as it exits), so take the list until it stays empty.

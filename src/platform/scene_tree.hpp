@@ -43,7 +43,8 @@ class SceneTree {
   void set_time_scale(double scale) { time_scale_ = scale; }
 
   // One frame: every node that may run gets process(elapsed * time scale), parents before children;
-  // then the removals asked for during the frame happen, and a requested scene change.
+  // then the removals asked for during the frame happen, and a requested scene change with the removals
+  // its exiting and entering nodes ask for.
   void frame(double elapsed_seconds);
   // Offers the event to every node that may run, topmost first, until one marks it handled.
   void input(InputEvent& event);
@@ -54,6 +55,7 @@ class SceneTree {
   friend class Node;
 
   void queue_removal(Node& node);
+  void forget_removal(Node& node);
   void apply_removals();
   void apply_scene_change();
 

@@ -17,6 +17,7 @@ class Probe : public Node {
   Probe(std::string name, std::vector<std::string>& journal) : Node(std::move(name)), journal_(journal) {}
 
   std::function<void()> on_process;
+  std::function<void()> on_exiting;
   bool takes_input = false;
 
  protected:
@@ -33,7 +34,10 @@ class Probe : public Node {
     canvas.fill_rect({0, 0, 1, 1}, WHITE);
   }
   void entered_tree() override { journal_.push_back(name() + " entered"); }
-  void exiting_tree() override { journal_.push_back(name() + " exiting"); }
+  void exiting_tree() override {
+    journal_.push_back(name() + " exiting");
+    if (on_exiting) on_exiting();
+  }
 
  private:
   std::vector<std::string>& journal_;
@@ -139,6 +143,53 @@ TEST_F(SceneTreeTest, ANodeFreedWithItsParentGoesOnce) {
   take();
   tree.frame(0.0);
   EXPECT_EQ(take(), (std::vector<std::string>{"a1 exiting", "a exiting"}));
+  EXPECT_TRUE(tree.root().children().empty());
+}
+
+// Leaving a scene, its nodes may free themselves, each other or nodes beside the scene as they exit.
+TEST_F(SceneTreeTest, NodesFreedWhileTheirSceneLeavesGoWithItAndOthersLeaveTheSameFrame) {
+  Probe* first = nullptr;
+  Probe* second = nullptr;
+  tree.register_scene("scenes/game", [&] {
+    auto scene = std::make_unique<Probe>("game", journal);
+    first = &scene->add<Probe>("first", journal);
+    second = &scene->add<Probe>("second", journal);
+    return scene;
+  });
+  tree.register_scene("scenes/menu", [&] { return std::make_unique<Probe>("menu", journal); });
+  Probe& sfx = probe(tree.root(), "Sfx");
+  tree.change_scene("scenes/game");
+  tree.frame(0.0);
+  first->on_exiting = [&] { second->queue_free(); };
+  second->on_exiting = [&] {
+    second->queue_free();
+    first->queue_free();
+    sfx.queue_free();
+  };
+  take();
+  tree.change_scene("scenes/menu");
+  tree.frame(0.0);
+  EXPECT_EQ(take(), (std::vector<std::string>{"Sfx process 0.000000", "game process 0.000000",
+                                              "first process 0.000000", "second process 0.000000", "first exiting",
+                                              "second exiting", "game exiting", "menu entered", "Sfx exiting"}));
+  EXPECT_EQ(tree.root().child("Sfx"), nullptr);
+  tree.frame(0.0);
+  EXPECT_EQ(take(), (std::vector<std::string>{"menu process 0.000000"}));
+}
+
+TEST_F(SceneTreeTest, ANodeFreedWhileItsParentLeavesIsRemovedOnlyOnce) {
+  Probe& a = probe(tree.root(), "a");
+  Probe& a1 = probe(a, "a1");
+  Probe& a2 = probe(a, "a2");
+  probe(a, "a3");
+  a2.on_exiting = [&] { a1.queue_free(); };
+  a.on_exiting = [&] { a2.queue_free(); };
+  a.queue_free();
+  take();
+  tree.frame(0.0);
+  EXPECT_EQ(take(), (std::vector<std::string>{"a1 exiting", "a2 exiting", "a3 exiting", "a exiting"}));
+  tree.frame(0.0);
+  EXPECT_TRUE(take().empty());
   EXPECT_TRUE(tree.root().children().empty());
 }
 
