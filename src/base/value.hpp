@@ -49,10 +49,10 @@ class Dict {
   std::string get_text(std::string_view key, std::string_view fallback = {}) const;
   Point get_point(std::string_view key, Point fallback = {}) const;
 
-  size_t size() const { return entries_.size(); }
-  bool empty() const { return entries_.empty(); }
-  const_iterator begin() const { return entries_.begin(); }
-  const_iterator end() const { return entries_.end(); }
+  size_t size() const;
+  bool empty() const;
+  const_iterator begin() const;
+  const_iterator end() const;
 
   // Two dictionaries are equal when they hold the same keys in the same order with equal values.
   friend bool operator==(const Dict&, const Dict&);
@@ -125,5 +125,11 @@ class Value {
 
   std::variant<std::monostate, bool, int64_t, double, std::string, Point, Rect, Array, Dict> data_;
 };
+
+// Defined once Value is complete: a vector's members need their element type whole.
+inline size_t Dict::size() const { return entries_.size(); }
+inline bool Dict::empty() const { return entries_.empty(); }
+inline Dict::const_iterator Dict::begin() const { return entries_.begin(); }
+inline Dict::const_iterator Dict::end() const { return entries_.end(); }
 
 }  // namespace game

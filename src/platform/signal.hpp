@@ -16,6 +16,44 @@ class Signal {
  public:
   using Slot = std::function<void(Args...)>;
 
+ private:
+  struct Slots {
+    struct Entry {
+      uint64_t id;
+      Slot slot;  // empty once disconnected
+    };
+    std::vector<Entry> entries;
+    uint64_t next_id = 1;
+    int emitting = 0;  // nested emits in progress; entries are only erased when none is
+
+    uint64_t add(Slot slot) {
+      entries.push_back({next_id, std::move(slot)});
+      return next_id++;
+    }
+    // Disconnected entries stay in place until no emit is in progress, so indices do not shift under one.
+    void remove(uint64_t id) {
+      for (Entry& entry : entries) {
+        if (entry.id == id) entry.slot = nullptr;
+      }
+      if (emitting == 0) compact();
+    }
+    bool holds(uint64_t id) const {
+      for (const Entry& entry : entries) {
+        if (entry.id == id && entry.slot) return true;
+      }
+      return false;
+    }
+    size_t live() const {
+      size_t count = 0;
+      for (const Entry& entry : entries) count += entry.slot ? 1 : 0;
+      return count;
+    }
+    void compact() {
+      std::erase_if(entries, [](const Entry& entry) { return !entry.slot; });
+    }
+  };
+
+ public:
   // Ends one connection; harmless when the signal or the connection is already gone.
   class Connection {
    public:
@@ -31,8 +69,8 @@ class Signal {
 
    private:
     friend class Signal;
-    Connection(std::weak_ptr<typename Signal::Slots> slots, uint64_t id) : slots_(std::move(slots)), id_(id) {}
-    std::weak_ptr<typename Signal::Slots> slots_;
+    Connection(std::weak_ptr<Slots> slots, uint64_t id) : slots_(std::move(slots)), id_(id) {}
+    std::weak_ptr<Slots> slots_;
     uint64_t id_ = 0;
   };
 
@@ -81,42 +119,6 @@ class Signal {
   size_t connection_count() const { return slots_->live(); }
 
  private:
-  struct Slots {
-    struct Entry {
-      uint64_t id;
-      Slot slot;  // empty once disconnected
-    };
-    std::vector<Entry> entries;
-    uint64_t next_id = 1;
-    int emitting = 0;  // nested emits in progress; entries are only erased when none is
-
-    uint64_t add(Slot slot) {
-      entries.push_back({next_id, std::move(slot)});
-      return next_id++;
-    }
-    // Disconnected entries stay in place until no emit is in progress, so indices do not shift under one.
-    void remove(uint64_t id) {
-      for (Entry& entry : entries) {
-        if (entry.id == id) entry.slot = nullptr;
-      }
-      if (emitting == 0) compact();
-    }
-    bool holds(uint64_t id) const {
-      for (const Entry& entry : entries) {
-        if (entry.id == id && entry.slot) return true;
-      }
-      return false;
-    }
-    size_t live() const {
-      size_t count = 0;
-      for (const Entry& entry : entries) count += entry.slot ? 1 : 0;
-      return count;
-    }
-    void compact() {
-      std::erase_if(entries, [](const Entry& entry) { return !entry.slot; });
-    }
-  };
-
   std::shared_ptr<Slots> slots_ = std::make_shared<Slots>();
 };
 
