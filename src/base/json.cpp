@@ -134,6 +134,8 @@ std::string dump(const Value& value, int indent, char indent_char) {
 }  // namespace
 
 std::optional<Value> parse_json(std::string_view text) {
+  // The parser takes a NUL byte for the end of the input; JSON never holds a raw one, not even in a text.
+  if (text.find('\0') != std::string_view::npos) return std::nullopt;
   ValueBuilder builder;
   bool parsed = nlohmann::ordered_json::sax_parse(text.begin(), text.end(), &builder);
   if (!parsed) return std::nullopt;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace game {
 namespace {
@@ -18,6 +19,11 @@ TEST(Json, ParsesIntoValuesKeepingKeyOrderAndKinds) {
 TEST(Json, RefusesWhatIsNotJson) {
   for (const char* text : {"", "{x", "[1,]", "{\"a\":1} trailing", "nan", "'single'", "[1 2]"}) {
     EXPECT_FALSE(parse_json(text)) << text;
+  }
+  // A NUL byte ends nothing: whatever follows it is still part of the text.
+  using namespace std::string_view_literals;
+  for (std::string_view text : {"{\"a\":1}\0garbage"sv, "{\"a\":1}\0"sv, "\0{\"a\":1}"sv, "[\"a\0b\"]"sv}) {
+    EXPECT_FALSE(parse_json(text)) << testing::PrintToString(std::string(text));
   }
 }
 
