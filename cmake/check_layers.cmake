@@ -1,0 +1,40 @@
+# Fails when a source under src/ includes a header of a library it may not use:
+# base <- core <- platform <- ui <- app, the platform layer never reaching into the rules core.
+# Run as a script: cmake -DSOURCE_ROOT=<folder holding the layer folders> -P this file.
+cmake_minimum_required(VERSION 3.25)
+
+set(allowed_base base)
+set(allowed_core base core)
+set(allowed_platform base platform)
+set(allowed_ui base core platform ui)
+set(allowed_app base core platform ui app)
+set(layers base core platform ui app)
+
+if(NOT IS_DIRECTORY "${SOURCE_ROOT}")
+  message(FATAL_ERROR "No source folder at '${SOURCE_ROOT}'")
+endif()
+file(REAL_PATH "${SOURCE_ROOT}" SOURCE_ROOT)
+
+set(wrong "")
+foreach(layer ${layers})
+  file(GLOB_RECURSE sources RELATIVE ${SOURCE_ROOT} ${SOURCE_ROOT}/${layer}/*.hpp ${SOURCE_ROOT}/${layer}/*.cpp)
+  foreach(source ${sources})
+    file(STRINGS ${SOURCE_ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"][a-z_]+/")
+    foreach(line ${includes})
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([a-z_]+)/.*" "\\1" used "${line}")
+      if(used IN_LIST layers AND NOT used IN_LIST allowed_${layer})
+        string(STRIP "${line}" line)
+        list(JOIN allowed_${layer} ", " may_use)
+        list(APPEND wrong "${source}: ${line} (${layer} may use only ${may_use})")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(wrong)
+  foreach(line ${wrong})
+    message(NOTICE "${line}")
+  endforeach()
+  list(LENGTH wrong count)
+  message(FATAL_ERROR "${count} includes across the library order")
+endif()
