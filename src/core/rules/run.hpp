@@ -174,6 +174,8 @@ class Run {
   static uint32_t floor_seed(int64_t run_seed, int64_t floor);
   // Builds the floor of the current depth and puts the hero on it.
   void build_floor();
+  // A generated floor stands in for a floor that ends the run: a boss fight's, or an adventure's boss floor.
+  bool stand_in_ends_run() const;
 
   // ---- Medallion floors and interiors. ----
 

@@ -168,6 +168,11 @@ void Run::_stand_in(std::string_view unbuilt, Point floor) {
   _build_generated(floor);
 }
 
+bool Run::stand_in_ends_run() const {
+  if (is_fight()) return fight_foe != "wizard";
+  return is_adventure() && is_boss_depth(depth);
+}
+
 void Run::_put_hero_on_floor() {
   hero.at = maze.start;
   hero.has_key = false;
