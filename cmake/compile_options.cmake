@@ -1,6 +1,11 @@
 # Options shared by every target of the project.
 # Both builds must round reals alike, so no fused multiply-add anywhere.
-add_compile_options(-ffp-contract=off -Wall -Wextra -Werror)
+add_compile_options(-ffp-contract=off -Wall -Wextra)
+# Errors only where we develop: optimised builds meet false warnings from inside the standard library
+# (GCC 12's -Wrestrict and -Wmaybe-uninitialized), and other compilers warn differently.
+if(GAME_WARNINGS_AS_ERRORS)
+  add_compile_options(-Werror)
+endif()
 add_compile_definitions(JSON_NOEXCEPTION FMT_EXCEPTIONS=0 FMT_HEADER_ONLY)
 
 if(GAME_SANITIZE)
