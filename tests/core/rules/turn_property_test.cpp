@@ -55,7 +55,13 @@ TEST_P(TurnProperty, RandomPlayKeepsTheRulesAndReplaysToTheSameStates) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Starts, TurnProperty, testing::ValuesIn(STARTS));
+std::string start_name(const testing::TestParamInfo<Start>& info) {
+  const Start& start = info.param;
+  return std::string(start.mode) + (start.rooms ? "_rooms" : "") + "_from_" + std::to_string(start.floor) +
+         (start.strong ? "_strong" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, TurnProperty, testing::ValuesIn(STARTS), start_name);
 
 }  // namespace
 }  // namespace game
