@@ -1,8 +1,13 @@
 #include "base/packaged_data.hpp"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+
+#include "base/error_log.hpp"
 
 namespace game {
 
@@ -35,11 +40,21 @@ PackagedData PackagedData::beside_executable() {
 #endif
 }
 
-PackagedData PackagedData::from_arguments(std::span<const std::string_view> arguments) {
-  for (std::string_view argument : arguments) {
-    if (argument.starts_with(DATA_ARGUMENT)) return PackagedData(std::string(argument.substr(DATA_ARGUMENT.size())));
+std::optional<PackagedData> PackagedData::from_arguments(std::span<const std::string_view> arguments) {
+  const auto named = std::find_if(arguments.begin(), arguments.end(),
+                                  [](std::string_view argument) { return argument.starts_with(DATA_ARGUMENT); });
+  if (named != arguments.end() && named->size() == DATA_ARGUMENT.size()) {
+    ErrorLog::report("--data= names no folder");
+    return std::nullopt;
   }
-  return beside_executable();
+  PackagedData data =
+      named == arguments.end() ? beside_executable() : PackagedData(std::string(named->substr(DATA_ARGUMENT.size())));
+  std::error_code error;
+  if (!std::filesystem::is_directory(data.root(), error)) {
+    ErrorLog::report(fmt::format("no packaged data folder at {}", data.root().string()));
+    return std::nullopt;
+  }
+  return data;
 }
 
 std::optional<std::string> PackagedData::read(std::string_view relative_path) const {

@@ -17,8 +17,9 @@ class PackagedData {
   // The root the build lays out: the folder "data" beside the executable natively, the preloaded "/data"
   // in the browser.
   static PackagedData beside_executable();
-  // The root named by a "--data=<folder>" argument, or the one beside the executable.
-  static PackagedData from_arguments(std::span<const std::string_view> arguments);
+  // The root named by a "--data=<folder>" argument, or the one beside the executable. None, with the
+  // reason in the error log, when the argument names no folder or the root is not a folder.
+  static std::optional<PackagedData> from_arguments(std::span<const std::string_view> arguments);
 
   const std::filesystem::path& root() const { return root_; }
 

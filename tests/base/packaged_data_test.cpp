@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/error_log.hpp"
+
 namespace game {
 namespace {
 
@@ -23,10 +29,28 @@ TEST(PackagedData, RefusesPathsThatLeaveTheRoot) {
 
 TEST(PackagedData, TheDataArgumentNamesAnotherRoot) {
   const std::string_view arguments[] = {"--mode=fight", "--data=" GAME_FIXTURES "/packaged"};
-  EXPECT_EQ(PackagedData::from_arguments(arguments).root(), GAME_FIXTURES "/packaged");
+  EXPECT_EQ(PackagedData::from_arguments(arguments)->root(), GAME_FIXTURES "/packaged");
   const std::string_view none[] = {"--mode=fight"};
-  EXPECT_EQ(PackagedData::from_arguments(none).root(), PackagedData::beside_executable().root());
+  EXPECT_EQ(PackagedData::from_arguments(none)->root(), PackagedData::beside_executable().root());
   EXPECT_EQ(PackagedData::beside_executable().root().filename(), "data");
+}
+
+TEST(PackagedData, ADataArgumentWithoutAFolderIsRefusedWithItsReason) {
+  const struct {
+    std::string_view argument;
+    std::string reason;
+  } cases[] = {
+      {"--data=", "--data= names no folder"},
+      {"--data=" GAME_FIXTURES "/missing", "no packaged data folder at " GAME_FIXTURES "/missing"},
+      {"--data=" GAME_FIXTURES "/packaged/project.json",
+       "no packaged data folder at " GAME_FIXTURES "/packaged/project.json"},
+  };
+  for (const auto& [argument, reason] : cases) {
+    ErrorLogCapture log;
+    const std::string_view arguments[] = {argument};
+    EXPECT_EQ(PackagedData::from_arguments(arguments), std::nullopt) << argument;
+    EXPECT_EQ(log.texts(), std::vector<std::string>{reason}) << argument;
+  }
 }
 
 TEST(PackagedData, TheBuildLaysOutTheRootBesideTheExecutable) {

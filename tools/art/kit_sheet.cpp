@@ -3,12 +3,15 @@
 // With --capture the sheet is drawn once into a render target of its size (times the scale), read back
 // and written, and the program ends; otherwise a window shows it scrolling. The browser build always
 // captures at 1x, hands the PNG bytes to the page (window.kitSheetPng), then shows the sheet.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,8 +65,25 @@ Image capture_sheet(GlCanvas& canvas, int32_t scale) {
   return canvas.capture(target);
 }
 
+#ifndef __EMSCRIPTEN__
+bool write_capture(const Image& sheet, const std::string& path) {
+  const std::string png = sheet.encode_png();
+  if (png.empty()) {
+    ErrorLog::report("the sheet could not be drawn");
+    return false;
+  }
+  std::ofstream file(path, std::ios::binary);
+  file << png;
+  file.close();
+  if (!file) ErrorLog::report(fmt::format("cannot write the capture to {}", path));
+  return static_cast<bool>(file);
+}
+#endif
+
 int run(const std::vector<std::string_view>& arguments) {
-  const PackagedData data = PackagedData::from_arguments(arguments);
+  const std::optional<PackagedData> found = PackagedData::from_arguments(arguments);
+  if (!found) return 1;
+  const PackagedData& data = *found;
   HostOptions options{ProjectConfig::read(data).title + " art kit", false, 2};
   std::string capture_path;
   int32_t scale = 1;
@@ -83,11 +103,7 @@ int run(const std::vector<std::string_view>& arguments) {
   const std::string png = capture_sheet(host->canvas(), 1).encode_png();
   hand_png_to_page(png.data(), static_cast<int>(png.size()));
 #else
-  if (!capture_path.empty()) {
-    const std::string png = capture_sheet(host->canvas(), scale).encode_png();
-    std::ofstream(capture_path, std::ios::binary) << png;
-    return png.empty() ? 1 : 0;
-  }
+  if (!capture_path.empty()) return write_capture(capture_sheet(host->canvas(), scale), capture_path) ? 0 : 1;
 #endif
   // Static: in the browser run never returns and the page keeps calling into the tree.
   static SceneTree tree;
