@@ -11,8 +11,32 @@ namespace game {
 
 namespace {
 
-// stb_image refuses nothing below its own limits; the game's art is far smaller than this.
-constexpr int MAX_SIDE = 16384;
+constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
+// A chunk is its length (4 bytes, big-endian), its type (4), its data and a CRC (4).
+constexpr size_t CHUNK_FRAME = 12;
+
+uint32_t big_endian_32(std::string_view bytes, size_t at) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+// stb copies an empty IDAT into a buffer it has not made yet, so such a PNG never reaches it.
+bool has_empty_data_chunk(std::string_view png) {
+  size_t at = PNG_SIGNATURE.size();
+  while (at + CHUNK_FRAME <= png.size()) {
+    const uint32_t length = big_endian_32(png, at);
+    if (length == 0 && png.substr(at + 4, 4) == "IDAT") return true;
+    if (length > png.size() - at - CHUNK_FRAME) return false;
+    at += CHUNK_FRAME + length;
+  }
+  return false;
+}
+
+bool readable_png(std::string_view bytes) {
+  return bytes.starts_with(PNG_SIGNATURE) && bytes.size() <= static_cast<size_t>(std::numeric_limits<int>::max()) &&
+         !has_empty_data_chunk(bytes);
+}
 
 void append_bytes(void* context, void* data, int size) {
   static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
@@ -26,12 +50,13 @@ Image::Image(int32_t width, int32_t height)
       bytes_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0) {}
 
 std::optional<Image> Image::decode(std::string_view bytes) {
-  if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return std::nullopt;
+  if (!readable_png(bytes)) return std::nullopt;
   int width = 0;
   int height = 0;
   int channels = 0;
   const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
   const int size = static_cast<int>(bytes.size());
+  // The header's size first, so that a hostile one never makes stb ask for the memory it claims.
   if (!stbi_info_from_memory(data, size, &width, &height, &channels)) return std::nullopt;
   if (width <= 0 || height <= 0 || width > MAX_SIDE || height > MAX_SIDE) return std::nullopt;
   stbi_uc* pixels = stbi_load_from_memory(data, size, &width, &height, &channels, 4);

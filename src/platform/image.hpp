@@ -20,11 +20,17 @@ class Image {
     friend constexpr bool operator==(const Pixel&, const Pixel&) = default;
   };
 
+  // The longest side decode reads: the art's sheets are 256 wide and the kit sheet's captures reach
+  // 1440 x 4264 at their largest scale, so this leaves them room while a header that claims more, and
+  // so asks stb for gigabytes, is refused.
+  static constexpr int32_t MAX_SIDE = 8192;
+
   Image() = default;
   // A transparent image; a negative size counts as 0.
   Image(int32_t width, int32_t height);
 
-  // None for bytes that are not an image stb_image reads (PNG is what the packaged art uses).
+  // None for bytes that are not a PNG, for a PNG with a side longer than MAX_SIDE and for one with an
+  // empty data chunk.
   static std::optional<Image> decode(std::string_view bytes);
   // The PNG file of this image.
   std::string encode_png() const;
