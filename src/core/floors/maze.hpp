@@ -84,7 +84,8 @@ class Maze {
   bool is_large_room(int32_t room_id) const;
   int32_t large_room_of(Point cell) const;
   bool in_wizard_room(Point cell) const;
-  // The rectangle's cells row by row, active or not.
+  // The cells of the room's rectangle that lie on the grid, row by row, active or not; wizard_cells and sight
+  // take a room's cells from here.
   std::vector<Point> room_cells(int32_t room_id) const;
   CellSet wizard_cells() const;
 

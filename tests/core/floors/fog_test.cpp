@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "maze_kit.hpp"
@@ -91,6 +92,14 @@ TEST(Fog, SightSkipsRoomCellsOffTheGrid) {
   maze.room = {0, 0, -1, -1};
   maze.peeks.set({0, 0}, 1);
   EXPECT_THAT(Fog::sight(maze, {0, 0}, 0), ElementsAre(Point{0, 0}, Point{1, 0}, Point{1, 1}));
+}
+
+TEST(Fog, SightOfARoomReachingToTheInt32EndsTakesOnlyTheGrid) {
+  constexpr int32_t highest = std::numeric_limits<int32_t>::max();
+  Maze maze(2, 2);
+  maze.rooms = {{-1, -1, highest, highest}};
+  maze.room = {0, 0, 0, 0};
+  EXPECT_THAT(Fog::sight(maze, {1, 1}, 0), ElementsAre(Point{1, 1}, Point{0, 0}, Point{1, 0}, Point{0, 1}));
 }
 
 TEST(Fog, RefreshTurnsSightIntoKnowledgeAndKeepsTheTrail) {

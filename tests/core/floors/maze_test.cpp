@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
 #include <vector>
 
 #include "maze_kit.hpp"
@@ -14,6 +16,9 @@ using ::testing::Each;
 using ::testing::ElementsAre;
 using testkit::close_wall;
 using testkit::open_maze;
+
+constexpr int32_t LOWEST = std::numeric_limits<int32_t>::min();
+constexpr int32_t HIGHEST = std::numeric_limits<int32_t>::max();
 
 TEST(Maze, ANewGridHasEveryWallClosedAndNoMaskOrRoomTable) {
   const Maze plain;
@@ -200,6 +205,58 @@ TEST(Maze, RoomQueries) {
     EXPECT_FALSE(no_table.in_wizard_room(no_table.cell_at(i)));
   }
   EXPECT_TRUE(no_table.wizard_cells().empty());
+}
+
+TEST(Maze, CellStepsAtTheInt32ExtremesLeaveTheGrid) {
+  const Maze maze = open_maze(3, 3);
+  struct Row {
+    Point cell;
+    int32_t d;
+  };
+  for (const Row& row :
+       {Row{{HIGHEST, 0}, DIR_E}, Row{{LOWEST, 0}, DIR_W}, Row{{0, LOWEST}, DIR_N}, Row{{0, HIGHEST}, DIR_S}}) {
+    SCOPED_TRACE(testing::PrintToString(row.cell));
+    EXPECT_EQ(maze.neighbor_cell(row.cell, row.d), row.cell);
+    EXPECT_FALSE(maze.has_neighbor(row.cell, row.d));
+    EXPECT_FALSE(maze.is_open(row.cell, row.d));
+  }
+  // One step past an extreme would wrap onto the other.
+  for (const auto& [a, b] :
+       {std::pair{Point{HIGHEST, 0}, Point{LOWEST, 0}}, std::pair{Point{0, LOWEST}, Point{0, HIGHEST}},
+        std::pair{Point{LOWEST, 1}, Point{HIGHEST, 1}}}) {
+    SCOPED_TRACE(testing::PrintToString(a));
+    EXPECT_EQ(Maze::dir_between(a, b), DIR_NONE);
+    EXPECT_FALSE(maze.connected(a, b));
+  }
+  EXPECT_EQ(Maze::dir_between({HIGHEST - 1, 0}, {HIGHEST, 0}), DIR_E);
+  EXPECT_EQ(Maze::dir_between({0, LOWEST + 1}, {0, LOWEST}), DIR_N);
+}
+
+TEST(Maze, RoomCellsAreTheRectanglesCellsOnTheGrid) {
+  struct Row {
+    Rect rect;
+    std::vector<Point> cells;
+  };
+  const Row rows[] = {
+      {{1, 1, 5, 1}, {{1, 1}, {2, 1}}},
+      {{-1, -1, 2, 3}, {{0, 0}, {0, 1}}},
+      {{-5, 1, HIGHEST, HIGHEST}, {{0, 1}, {1, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}}},
+      {{HIGHEST - 1, 0, 5, 1}, {}},
+      {{0, HIGHEST - 1, 1, 5}, {}},
+      {{LOWEST, LOWEST, HIGHEST, HIGHEST}, {}},
+      {{0, 0, -2, 3}, {}},
+  };
+  for (const Row& row : rows) {
+    Maze maze(3, 3);
+    maze.rooms = {row.rect};
+    maze.room_kind = {Maze::ROOM_WIZARD};
+    SCOPED_TRACE(text_form(Value(row.rect)));
+    EXPECT_EQ(maze.room_cells(0), row.cells);
+    CellSet indices;
+    for (Point cell : row.cells) indices.insert(maze.idx(cell));
+    // A cell past the east edge never lands on the next row.
+    EXPECT_EQ(maze.wizard_cells(), indices);
+  }
 }
 
 TEST(Maze, LineRunsToTheLastCellBeforeAClosedWall) {
