@@ -1,5 +1,6 @@
 #include "platform/gl/gl_canvas.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -54,6 +55,15 @@ GLuint compile(GLenum kind, const char* source, std::string& error) {
   return 0;
 }
 
+// Past either limit the driver refuses the texture or, far past it, fails inside.
+int32_t query_max_target_side() {
+  GLint texture_side = 0;
+  GLint renderbuffer_side = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &texture_side);
+  glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer_side);
+  return std::min(texture_side, renderbuffer_side);
+}
+
 }  // namespace
 
 // The GL copy of a texture, and for a render target its framebuffer.
@@ -69,7 +79,7 @@ struct GlCanvas::DeviceTexture {
   }
 };
 
-GlCanvas::GlCanvas() : alive_(std::make_shared<const GlCanvas*>(this)) {
+GlCanvas::GlCanvas() : max_target_side_(query_max_target_side()), alive_(std::make_shared<const GlCanvas*>(this)) {
   build_program();
   Image white(1, 1);
   white.set_pixel(0, 0, {255, 255, 255, 255});
@@ -117,6 +127,14 @@ void GlCanvas::build_program() {
   glGenBuffers(1, &buffer_);
 }
 
+int32_t GlCanvas::device_width(const Texture& texture) const {
+  return texture.is_render_target() ? std::min(texture.width(), max_target_side_) : texture.width();
+}
+
+int32_t GlCanvas::device_height(const Texture& texture) const {
+  return texture.is_render_target() ? std::min(texture.height(), max_target_side_) : texture.height();
+}
+
 GlCanvas::DeviceTexture* GlCanvas::device_texture(const Texture& texture) {
   std::shared_ptr<void>& slot = texture.device_copy();
   auto* held = static_cast<DeviceTexture*>(slot.get());
@@ -133,7 +151,8 @@ GlCanvas::DeviceTexture* GlCanvas::device_texture(const Texture& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   const Image& image = texture.image();
   const void* pixels = texture.is_render_target() ? nullptr : image.bytes().data();
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, device_width(texture), device_height(texture), 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, pixels);
   if (texture.is_render_target()) {
     glGenFramebuffers(1, &made->framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, made->framebuffer);
@@ -173,8 +192,8 @@ void GlCanvas::use_surface(const Surface& surface) {
 void GlCanvas::draw_texture(const Texture& texture, RectF source, RectF destination, Color tint) {
   if (!texture || texture.width() == 0 || texture.height() == 0) return;
   const CoveredRect covered = CoveredRect::of(destination);
-  const float tw = static_cast<float>(texture.width());
-  const float th = static_cast<float>(texture.height());
+  const auto tw = static_cast<float>(device_width(texture));
+  const auto th = static_cast<float>(device_height(texture));
   RectF texcoords{source.x / tw, source.y / th, source.w / tw, source.h / th};
   if (covered.mirror_x) texcoords = {texcoords.x + texcoords.w, texcoords.y, -texcoords.w, texcoords.h};
   if (covered.mirror_y) texcoords = {texcoords.x, texcoords.y + texcoords.h, texcoords.w, -texcoords.h};
@@ -231,7 +250,7 @@ void GlCanvas::flush() {
 void GlCanvas::push_target(const Texture& target) {
   if (!target.is_render_target()) return;
   flush();
-  surfaces_.push_back({device_texture(target)->framebuffer, target.width(), target.height(), target});
+  surfaces_.push_back({device_texture(target)->framebuffer, device_width(target), device_height(target), target});
   use_surface(surfaces_.back());
 }
 
@@ -251,10 +270,10 @@ void GlCanvas::clear(Color color) {
 Image GlCanvas::capture(const Texture& target) {
   if (!target.is_render_target()) return {};
   flush();
-  Image image(target.width(), target.height());
+  Image image(device_width(target), device_height(target));
   glBindFramebuffer(GL_FRAMEBUFFER, device_texture(target)->framebuffer);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, target.width(), target.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bytes().data());
+  glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bytes().data());
   glBindFramebuffer(GL_FRAMEBUFFER, surfaces_.empty() ? screen_.framebuffer : surfaces_.back().framebuffer);
   return image;
 }

@@ -15,7 +15,8 @@ namespace game {
 // The canvas of both builds, on OpenGL ES 2 (WebGL 1 in the browser): textured quads and fills batched
 // into one draw call per run of the same texture, alpha blended, sampled nearest. Needs a current
 // context for its whole life. Targets are the screen (between begin_frame and end_frame) or render
-// targets; a render target's first row is its top, as an image's is.
+// targets; a render target's first row is its top, as an image's is. A render target longer than the
+// context allows on a side is made that long, and draws, samples and reads back as that size.
 class GlCanvas : public Canvas {
  public:
   GlCanvas();
@@ -26,6 +27,8 @@ class GlCanvas : public Canvas {
   // False when the context refused the shaders; error() says why. Drawing then does nothing.
   bool ready() const { return program_ != 0; }
   const std::string& error() const { return error_; }
+  // The longest side of a render target that the context can draw into.
+  int32_t max_target_side() const { return max_target_side_; }
 
   // Draws to the screen's framebuffer, of that size in pixels, until end_frame.
   void begin_frame(int32_t width, int32_t height);
@@ -53,12 +56,16 @@ class GlCanvas : public Canvas {
   struct DeviceTexture;
 
   void build_program();
+  // The size of the texture's GL copy: a render target's is clamped to max_target_side.
+  int32_t device_width(const Texture& texture) const;
+  int32_t device_height(const Texture& texture) const;
   DeviceTexture* device_texture(const Texture& texture);
   void use_surface(const Surface& surface);
   void add_quad(const Texture& texture, const RectF& corners, const RectF& texcoords, Color color);
   void flush();
 
   std::string error_;
+  int32_t max_target_side_ = 0;
   GLuint program_ = 0;
   GLuint buffer_ = 0;
   GLint position_ = -1;

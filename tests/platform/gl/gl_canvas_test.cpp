@@ -114,6 +114,23 @@ TEST_F(GlCanvasTest, TargetsNestAndCanBeDrawnFrom) {
   EXPECT_TRUE(canvas().capture(numbered_texture()).empty());
 }
 
+TEST_F(GlCanvasTest, ATargetLargerThanTheContextHoldsIsClampedToItsLimit) {
+  constexpr int32_t HUGE_SIDE = 1 << 30;
+  const int32_t most = canvas().max_target_side();
+  ASSERT_GE(most, 64);
+  for (const auto [w, h] : {std::pair{HUGE_SIDE, 2}, std::pair{2, HUGE_SIDE}}) {
+    const auto far = static_cast<float>(most - 1);
+    Image image = drawn(w, h, [&](Canvas& c) {
+      c.fill_rect({0, 0, 1, 1}, WHITE);
+      c.fill_rect({w == 2 ? 1 : far, h == 2 ? 1 : far, 1, 1}, WHITE);
+    });
+    EXPECT_EQ(image.width(), std::min(w, most));
+    EXPECT_EQ(image.height(), std::min(h, most));
+    EXPECT_EQ(image.pixel(0, 0), (Pixel{255, 255, 255, 255}));
+    EXPECT_EQ(image.pixel(image.width() - 1, image.height() - 1), (Pixel{255, 255, 255, 255}));
+  }
+}
+
 TEST_F(GlCanvasTest, ManyQuadsOfAlternatingTexturesKeepTheirOrder) {
   const Texture texture = numbered_texture();
   Image image = drawn(64, 64, [&](Canvas& c) {
