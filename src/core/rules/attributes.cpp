@@ -47,10 +47,21 @@ Value sum(const Value& base, const Value& amount) {
   return read_real(base).value_or(0.0) + read_real(amount).value_or(0.0);
 }
 
+bool is_hp_key(std::string_view key) { return key == "max_hp" || key == "start_hp"; }
+
+// A hero never starts dead.
+int64_t lower_bound_of(std::string_view key) { return is_hp_key(key) ? 1 : -Attributes::STAT_BOUND; }
+
 int64_t upper_bound_of(std::string_view key) {
-  if (key == "max_hp" || key == "start_hp") return Attributes::HP_BOUND;
+  if (is_hp_key(key)) return Attributes::HP_BOUND;
   if (key == "bag_slots" || key == "sight_steps") return Attributes::SIZE_BOUND;
   return Attributes::STAT_BOUND;
+}
+
+// Held to its bounds, and -0.0 written as 0.0 so that it signs as "0.000".
+double real_stat(double value) {
+  const double held = std::clamp(value, 0.0, Attributes::REAL_BOUND);
+  return held == 0.0 ? 0.0 : held;
 }
 
 // The value as the baseline's type, or the baseline when it is of no type that converts. read_real refuses
@@ -61,11 +72,11 @@ Value coerced(std::string_view key, const Value& value, const Value& baseline) {
     if (value.is_bool()) return value;
     return number ? Value(*number != 0.0) : baseline;
   }
-  if (baseline.is_real()) return number ? Value(*number) : baseline;
+  if (baseline.is_real()) return number ? Value(real_stat(*number)) : baseline;
   std::optional<int64_t> whole = value.is_int() ? std::optional<int64_t>(value.as_int()) : std::nullopt;
   if (!whole && number) whole = nearest_int(*number);
   if (!whole) return baseline;
-  return std::clamp(*whole, -Attributes::STAT_BOUND, upper_bound_of(key));
+  return std::clamp(*whole, lower_bound_of(key), upper_bound_of(key));
 }
 
 std::string shown(const Value& value) {

@@ -60,6 +60,8 @@ class Attributes {
   static constexpr int64_t STAT_BOUND = 1'000'000;
   static constexpr int64_t HP_BOUND = 999;
   static constexpr int64_t SIZE_BOUND = 64;
+  // The real stats (the tell time and the zones) lie in [0, REAL_BOUND]; hit points are at least 1.
+  static constexpr double REAL_BOUND = 100.0;
 
   // The node with that id, or null.
   static const SkillNode* node(std::string_view id);

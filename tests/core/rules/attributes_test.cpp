@@ -58,9 +58,11 @@ TEST(AttributesTest, CleanStatsCoercesHostileValuesKeyByKey) {
   const Row rows[] = {
       {"start above the maximum", Dict{{"start_hp", 9}, {"max_hp", 6}}, "start_hp", 6},
       {"half rounds away from zero", Dict{{"max_hp", 4.5}}, "max_hp", 5},
-      {"negative half", Dict{{"max_hp", -4.5}}, "max_hp", -5},
-      {"start follows a negative maximum", Dict{{"max_hp", -4.5}}, "start_hp", -5},
-      {"negative hit points stay", Dict{{"start_hp", -3}}, "start_hp", -3},
+      {"a zero maximum is one hit point", Dict{{"max_hp", 0}}, "max_hp", 1},
+      {"a negative maximum is one hit point", Dict{{"max_hp", -4.5}}, "max_hp", 1},
+      {"start follows a negative maximum", Dict{{"max_hp", -4.5}}, "start_hp", 1},
+      {"a negative start is one hit point", Dict{{"start_hp", -3}}, "start_hp", 1},
+      {"a zero start is one hit point", Dict{{"start_hp", 0.2}}, "start_hp", 1},
       {"a whole real is an integer", Dict{{"potion_heal", 6.0}}, "potion_heal", 6},
       {"huge real", Dict{{"env_dmg", 1e300}}, "env_dmg", Attributes::STAT_BOUND},
       {"huge negative real", Dict{{"env_dmg", -1e300}}, "env_dmg", -Attributes::STAT_BOUND},
@@ -75,7 +77,14 @@ TEST(AttributesTest, CleanStatsCoercesHostileValuesKeyByKey) {
       {"negative infinite real", Dict{{"tell_time", -inf}}, "tell_time", 1.6},
       {"NaN flag", Dict{{"start_key", nan}}, "start_key", false},
       {"infinite flag", Dict{{"start_key", inf}}, "start_key", false},
-      {"huge real stays real", Dict{{"swing_zone", 1e300}}, "swing_zone", 1e300},
+      {"huge tell time", Dict{{"tell_time", 1e300}}, "tell_time", Attributes::REAL_BOUND},
+      {"huge zone", Dict{{"swing_zone", 1e300}}, "swing_zone", Attributes::REAL_BOUND},
+      {"negative zone", Dict{{"parry_zone", -0.5}}, "parry_zone", 0.0},
+      {"huge negative zone", Dict{{"overdrive_zone", -1e300}}, "overdrive_zone", 0.0},
+      {"the top bound stays", Dict{{"tell_time", 100.0}}, "tell_time", 100.0},
+      {"the bottom bound stays", Dict{{"swing_zone", 0.0}}, "swing_zone", 0.0},
+      {"NaN zone", Dict{{"overdrive_zone", nan}}, "overdrive_zone", 0.5},
+      {"infinite zone", Dict{{"parry_zone", inf}}, "parry_zone", 0.5},
       {"integer real", Dict{{"tell_time", 2}}, "tell_time", 2.0},
       {"text real", Dict{{"tell_time", "fast"}}, "tell_time", 1.6},
       {"zero flag", Dict{{"skill_unlocked", 0}}, "skill_unlocked", false},
@@ -106,7 +115,10 @@ TEST(AttributesTest, SignatureJoinsCleanedValuesWithThreeDecimalReals) {
   EXPECT_EQ(Attributes::signature(Dict{{"tell_time", 2.1}, {"max_hp", 6.5}}),
             "2,7,2,2.100,3,0,0.500,0.500,0.500,false,1,1,1,false,4,1,false,false,false,3,3,1,1");
   EXPECT_EQ(Attributes::signature(Dict{{"swing_zone", 0.0625}, {"parry_zone", -0.0004}}),
-            "2,4,2,1.600,3,0,0.062,-0.000,0.500,false,1,1,1,false,4,1,false,false,false,3,3,1,1");
+            "2,4,2,1.600,3,0,0.062,0.000,0.500,false,1,1,1,false,4,1,false,false,false,3,3,1,1");
+  // Reals from outside sign inside their bounds, and a negative zero signs as zero.
+  EXPECT_EQ(Attributes::signature(Dict{{"tell_time", 1e300}, {"swing_zone", -0.0}, {"max_hp", 0}}),
+            "1,1,2,100.000,3,0,0.000,0.500,0.500,false,1,1,1,false,4,1,false,false,false,3,3,1,1");
 }
 
 TEST(AttributesTest, TutorialKitMergesItsNodesEffects) {

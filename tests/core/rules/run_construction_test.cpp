@@ -88,6 +88,9 @@ TEST(RunConstructionTest, StatsAreCleanedOrTheBaseline) {
   EXPECT_EQ(edited.stats, Attributes::clean_stats(Dict{{"bag_slots", 2}}));
   EXPECT_EQ(edited.start_stats, edited.stats);
   EXPECT_EQ(edited.hero.slots.size(), 2u);
+  const game::Run no_hearts(3, false, {}, "", 1, true, {{"max_hp", 0}, {"start_hp", 0}});
+  EXPECT_EQ(no_hearts.hero.hp(), 1);
+  EXPECT_TRUE(no_hearts.invariants().empty());
 }
 
 TEST(RunConstructionTest, QteSlotsAreCleaned) {
