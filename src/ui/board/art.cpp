@@ -47,6 +47,52 @@ const Value* walk(std::string_view path) {
   }
 }
 
+// An entry's numbers, each within bounds generous over the packaged art: positions and sizes inside a
+// texture that loads, steps and offsets as far either way, the frames of a long strip, a fast animation.
+// Then no frame's rectangle overflows an int32.
+constexpr int32_t MAX_FRAMES = 1024;
+constexpr double MAX_FPS = 1000.0;
+
+struct NumberBounds {
+  std::string_view key;
+  double low;
+  double high;
+};
+
+constexpr NumberBounds NUMBER_BOUNDS[] = {{"x", 0, Image::MAX_SIDE}, {"y", 0, Image::MAX_SIDE},
+                                          {"w", 0, Image::MAX_SIDE}, {"h", 0, Image::MAX_SIDE},
+                                          {"frames", 1, MAX_FRAMES}, {"fps", 0, MAX_FPS}};
+constexpr std::string_view POINT_KEYS[] = {"step", "offset"};
+
+bool within(double value, double low, double high) { return value >= low && value <= high; }
+
+// The first key of the entry whose number lies out of its bounds, or none; a number of the wrong form
+// is not out of range (it reads as its default).
+std::optional<std::string_view> key_out_of_range(const ArtEntry& entry) {
+  for (const NumberBounds& bounds : NUMBER_BOUNDS) {
+    const std::optional<double> number = read_real(entry.get(bounds.key));
+    if (number && !within(*number, bounds.low, bounds.high)) return bounds.key;
+  }
+  for (std::string_view key : POINT_KEYS) {
+    const std::optional<Point> point = read_point(entry.get(key));
+    const auto in_reach = [](int32_t value) { return within(value, -Image::MAX_SIDE, Image::MAX_SIDE); };
+    if (point && !(in_reach(point->x) && in_reach(point->y))) return key;
+  }
+  return std::nullopt;
+}
+
+// A font record's line spacing; one out of range is reported and the default taken, as for one of the
+// wrong form.
+int32_t line_spacing(std::string_view font_key, const Dict& record) {
+  const std::optional<int32_t> spacing = read_int32(record.get("line_spacing"));
+  if (!spacing) return BitmapFont::DEFAULT_LINE_SPACING;
+  if (!within(*spacing, 1, BitmapFont::MAX_LINE_SPACING)) {
+    ErrorLog::report(fmt::format("Art: font {} has line_spacing {} out of range", font_key, *spacing));
+    return BitmapFont::DEFAULT_LINE_SPACING;
+  }
+  return *spacing;
+}
+
 int32_t int_field(const ArtEntry& entry, std::string_view key, int32_t fallback) {
   return read_int32(entry.get(key)).value_or(fallback);
 }
@@ -92,7 +138,12 @@ const ArtEntry& Art::entry(std::string_view path) {
   if (auto cached = held.entries.find(path); cached != held.entries.end()) return cached->second;
   const Value* found = walk(path);
   const Dict* object = found ? found->if_dict() : nullptr;
-  if (!object) ErrorLog::report(fmt::format("Art: no manifest entry {}", path));
+  if (!object) {
+    ErrorLog::report(fmt::format("Art: no manifest entry {}", path));
+  } else if (std::optional<std::string_view> key = key_out_of_range(*object)) {
+    ErrorLog::report(fmt::format("Art: manifest entry {} has {} out of range", path, *key));
+    object = nullptr;
+  }
   return held.entries.emplace(std::string(path), object ? *object : ArtEntry{}).first->second;
 }
 
@@ -101,7 +152,7 @@ bool Art::has_entry(std::string_view path) {
   if (auto cached = held.entries.find(path); cached != held.entries.end()) return !cached->second.empty();
   const Value* found = walk(path);
   const Dict* object = found ? found->if_dict() : nullptr;
-  return object && !object->empty();
+  return object && !object->empty() && !key_out_of_range(*object);
 }
 
 Texture Art::texture(std::string_view key) {
@@ -136,8 +187,10 @@ int32_t Art::anim_frame(const ArtEntry& entry, double t) {
   const int32_t count = frames(entry);
   const double fps = read_real(entry.get("fps")).value_or(0.0);
   if (fps <= 0.0 || count <= 1) return 0;
+  // A time that is no number counts as the start.
+  const double seconds = std::isfinite(t) ? std::max(t, 0.0) : 0.0;
   // Clamped before converting: a huge time must not overflow the integer.
-  const double f = std::min(std::floor(std::max(t, 0.0) * fps), 1e15);
+  const double f = std::min(std::floor(seconds * fps), 1e15);
   const auto whole = static_cast<int64_t>(f);
   if (read_bool(entry.get("loop")).value_or(false)) return static_cast<int32_t>(whole % count);
   return static_cast<int32_t>(std::min<int64_t>(whole, count - 1));
@@ -198,7 +251,7 @@ const BitmapFont& Art::font(std::string_view key) {
   const Dict* record = fonts ? fonts->get(key).if_dict() : nullptr;
   BitmapFont made(std::string(key), BitmapFont::DEFAULT_LINE_SPACING);
   if (record) {
-    const int32_t spacing = read_int32(record->get("line_spacing")).value_or(BitmapFont::DEFAULT_LINE_SPACING);
+    const int32_t spacing = line_spacing(key, *record);
     std::optional<std::string> glyphs = held.data.read(record->get_text("glyphs"));
     made = glyphs ? BitmapFont::parse(std::string(key), spacing, *glyphs) : BitmapFont(std::string(key), spacing);
   }

@@ -37,10 +37,10 @@ class Art {
   // The manifest, or an empty object while it cannot be read as one. A broken manifest is reported once
   // and remembered until clear_cache.
   static const ArtManifest& manifest();
-  // The entry at a dotted path ("actors.goblin.idle"), or an empty entry; a missing path is reported
-  // once.
+  // The entry at a dotted path ("actors.goblin.idle"), or an empty entry; a missing path, or an entry
+  // with a number out of bounds, is reported once.
   static const ArtEntry& entry(std::string_view path);
-  // Whether the path names a non-empty object; never reports.
+  // Whether the path names a non-empty object with its numbers in bounds; never reports.
   static bool has_entry(std::string_view path);
   // The texture of a key of "textures", or none (no such key, or an image that cannot be read).
   static Texture texture(std::string_view key);
@@ -51,7 +51,7 @@ class Art {
   // Where a frame goes relative to a cell's top-left, for cell drawing.
   static Point offset(const ArtEntry& entry);
   static Rect frame_rect(const ArtEntry& entry, int32_t frame);
-  // The frame shown t seconds after the animation started.
+  // The frame shown t seconds after the animation started; a time that is not finite counts as 0.
   static int32_t anim_frame(const ArtEntry& entry, double t);
   // The animation's length in seconds; 0 for a still image.
   static double duration(const ArtEntry& entry);
@@ -67,6 +67,7 @@ class Art {
                         Color tint = WHITE);
   static void draw_region(Canvas& target, std::string_view texture_key, Rect source, Vec2 position, Color tint = WHITE);
 
+  // The font of a key of "fonts"; a line spacing out of bounds is reported and the default taken.
   static const BitmapFont& font(std::string_view key);
   // Draws a text from its top-left and returns its advance in pixels.
   static int32_t text(Canvas& target, std::string_view font_key, std::string_view text, Vec2 position,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -23,7 +25,10 @@ constexpr const char* MANIFEST = R"({
   },
   "fonts": {
     "font_sm": {"line_spacing": 7, "glyphs": "assets/font.json"},
-    "font_sm_off": {"glyphs": "assets/font.json"}
+    "font_sm_off": {"glyphs": "assets/font.json"},
+    "font_tall": {"line_spacing": 100000, "glyphs": "assets/font.json"},
+    "font_upside": {"line_spacing": -8, "glyphs": "assets/font.json"},
+    "font_wide": {"glyphs": "assets/wide_font.json"}
   },
   "sounds": {"coin_pickup": "assets/coin.wav"},
   "objects": {
@@ -37,6 +42,18 @@ constexpr const char* MANIFEST = R"({
     "bare": {"x": 0, "y": 0, "w": 4, "h": 4},
     "hollow": {},
     "count": 3
+  },
+  "hostile": {
+    "far": {"texture": "sheet", "x": 2147483647, "w": 4, "h": 4, "frames": 2},
+    "leap": {"texture": "sheet", "w": 4, "h": 4, "frames": 2, "step": [2147483647, 0]},
+    "wide": {"texture": "sheet", "w": 1e12, "h": 4},
+    "endless": {"texture": "sheet", "w": 4, "h": 4, "frames": 100000},
+    "frameless": {"texture": "sheet", "w": 4, "h": 4, "frames": 0},
+    "rushed": {"texture": "sheet", "w": 4, "h": 4, "frames": 2, "fps": 1e300},
+    "backward": {"texture": "sheet", "w": 4, "h": 4, "frames": 2, "fps": -1},
+    "adrift": {"texture": "sheet", "w": 4, "h": 4, "offset": [0, -2147483648]},
+    "edge": {"texture": "sheet", "x": 8192, "y": 0, "w": 8192, "h": 1, "frames": 1024, "step": [-8192, 8192],
+             "fps": 1000, "offset": [-8192, 8192]}
   }
 })";
 
@@ -51,11 +68,18 @@ constexpr const char* GLYPHS = R"({"glyphs": [
   {"char": "9", "kerning": [0, 3, 1], "rect": [18, 0, 3, 5], "cropping": [0, 0]}
 ]})";
 
+// "A" moves the pen further than any text can go.
+constexpr const char* WIDE_GLYPHS = R"({"glyphs": [
+  {"char": "A", "kerning": [2147483647, 3, 1], "rect": [0, 0, 3, 5], "cropping": [0, 0]},
+  {"char": "B", "kerning": [1, 3, 1], "rect": [4, 0, 3, 5], "cropping": [0, 1]}
+]})";
+
 class ArtTest : public ::testing::Test {
  protected:
   void SetUp() override {
     folder.write("assets/manifest.json", MANIFEST);
     folder.write("assets/font.json", GLYPHS);
+    folder.write("assets/wide_font.json", WIDE_GLYPHS);
     folder.write("assets/sheet.png", Image(32, 32).encode_png());
     folder.write("assets/font.png", Image(32, 8).encode_png());
     Art::use_data(PackagedData(folder.path()));
@@ -89,8 +113,9 @@ TEST_F(ArtTest, AnimationFramesComeFromTime) {
     double t;
     int32_t held, looped;
   };
-  const Case cases[] = {{0.0, 0, 0}, {0.15, 1, 1}, {0.25, 2, 2}, {0.35, 3, 3}, {0.45, 3, 0},
-                        {0.5, 3, 1}, {9.0, 3, 2},  {-2.0, 0, 0}, {1e300, 3, 0}};
+  constexpr double INF = std::numeric_limits<double>::infinity();
+  const Case cases[] = {{0.0, 0, 0}, {0.15, 1, 1}, {0.25, 2, 2},  {0.35, 3, 3},         {0.45, 3, 0}, {0.5, 3, 1},
+                        {9.0, 3, 2}, {-2.0, 0, 0}, {1e300, 3, 0}, {std::nan(""), 0, 0}, {INF, 0, 0},  {-INF, 0, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(Art::anim_frame(walk, c.t), c.held) << c.t;
     EXPECT_EQ(Art::anim_frame(spin, c.t), c.looped) << c.t;
@@ -134,6 +159,33 @@ TEST_F(ArtTest, EntriesAreFoundByDottedPathAndMissingOnesReportedOnce) {
   EXPECT_EQ(Art::duration(missing), 0.0);
   Art::draw(canvas, missing, 0, {0, 0});
   EXPECT_TRUE(canvas.calls().empty());
+}
+
+TEST_F(ArtTest, EntriesWithANumberOutOfBoundsAreRefusedAndReportedOnce) {
+  struct Case {
+    const char* path;
+    const char* key;
+  };
+  const Case cases[] = {{"hostile.far", "x"},          {"hostile.leap", "step"},        {"hostile.wide", "w"},
+                        {"hostile.endless", "frames"}, {"hostile.frameless", "frames"}, {"hostile.rushed", "fps"},
+                        {"hostile.backward", "fps"},   {"hostile.adrift", "offset"}};
+  std::vector<std::string> reports;
+  for (const Case& c : cases) {
+    EXPECT_FALSE(Art::has_entry(c.path)) << c.path;
+    const ArtEntry& entry = Art::entry(c.path);
+    EXPECT_TRUE(Art::entry(c.path).empty()) << c.path;
+    EXPECT_EQ(Art::frame_rect(entry, 1), Rect{}) << c.path;
+    Art::draw(canvas, entry, 1, {0, 0});
+    reports.push_back(std::string("Art: manifest entry ") + c.path + " has " + c.key + " out of range");
+  }
+  EXPECT_EQ(log.texts(), reports);
+  EXPECT_TRUE(canvas.calls().empty());
+
+  const ArtEntry& edge = Art::entry("hostile.edge");
+  EXPECT_TRUE(Art::has_entry("hostile.edge"));
+  EXPECT_EQ(Art::frame_rect(edge, 1023), (Rect{8192 - 1023 * 8192, 1023 * 8192, 8192, 1}));
+  EXPECT_EQ(Art::anim_frame(edge, 0.5), 500);
+  EXPECT_EQ(log.texts().size(), std::size(cases));
 }
 
 TEST_F(ArtTest, ABrokenManifestIsReportedOnceUntilTheCacheIsCleared) {
@@ -223,6 +275,29 @@ TEST_F(ArtTest, TextLaysGlyphsOutByTheirKerning) {
     RecordingCanvas scratch;
     EXPECT_EQ(Art::text_width("font_sm", text), Art::text(scratch, "font_sm", text, {0, 0})) << text;
   }
+}
+
+TEST_F(ArtTest, InvalidUtf8AdvancesAsCharactersWithoutAGlyph) {
+  // An overlong "A", then the first two bytes of a three-byte sequence before a real "A".
+  EXPECT_EQ(Art::text(canvas, "font_sm", "\xc1\x81", {0, 0}), 4 + 4);
+  EXPECT_EQ(Art::text(canvas, "font_sm",
+                      "\xe2\x82"
+                      "A",
+                      {0, 0}),
+            4 + 4);
+  ASSERT_EQ(texture_draws().size(), 1u);
+  EXPECT_EQ(texture_draws()[0].destination, (RectF{4, 0, 3, 5}));
+}
+
+TEST_F(ArtTest, FontNumbersOutOfBoundsAreRefusedAndReported) {
+  EXPECT_EQ(Art::font("font_tall").line_spacing(), BitmapFont::DEFAULT_LINE_SPACING);
+  EXPECT_EQ(Art::font("font_upside").line_spacing(), BitmapFont::DEFAULT_LINE_SPACING);
+  EXPECT_EQ(Art::font("font_tall").glyph_count(), Art::font("font_sm").glyph_count());
+  // The refused "A" advances as a character without a glyph.
+  EXPECT_EQ(Art::text_width("font_wide", "AAB"), 4 + 4 + 5);
+  EXPECT_EQ(log.texts(), (std::vector<std::string>{"Art: font font_tall has line_spacing 100000 out of range",
+                                                   "Art: font font_upside has line_spacing -8 out of range",
+                                                   "Art: glyph 0 of font_wide has a number out of range"}));
 }
 
 TEST_F(ArtTest, AFontWithoutGlyphsAdvancesFourPerCharacter) {
