@@ -36,8 +36,9 @@ TEST(Image, OnlyPngIsRead) {
   // A 16-bit grey PNM of one pixel, which stb converts as 8-bit and then reads past its own buffer.
   EXPECT_FALSE(Image::decode("P51 1 3000"sv));
   // A 1 x 1 BMP that stb would read.
-  EXPECT_FALSE(Image::decode("BM\x3a\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x01\0\0\0\x01\0\0\0\x01\0\x18\0\0\0\0\0"
-                             "\x04\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\xff\0\0\0"sv));
+  EXPECT_FALSE(
+      Image::decode("BM\x3a\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x01\0\0\0\x01\0\0\0\x01\0\x18\0\0\0\0\0"
+                    "\x04\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\xff\0\0\0"sv));
 }
 
 TEST(Image, ASideLongerThanTheLimitIsRefusedFromTheHeader) {
@@ -45,19 +46,21 @@ TEST(Image, ASideLongerThanTheLimitIsRefusedFromTheHeader) {
   EXPECT_FALSE(Image::decode(Image(Image::MAX_SIDE + 1, 1).encode_png()));
   EXPECT_FALSE(Image::decode(Image(1, Image::MAX_SIDE + 1).encode_png()));
   // 69 bytes whose header claims 16384 x 16384 grey pixels.
-  EXPECT_FALSE(Image::decode("\x89PNG\r\n\x1a\n"
-                             "\0\0\0\x0dIHDR\0\0\x40\0\0\0\x40\0\x08\0\0\0\0\x8c\xa3\x4f\x58"
-                             "\0\0\0\x0cIDAT\x78\x9c\x63\x60\xa0\x0c\0\0\0\x40\0\x01\xb7\x34\x7c\xef"
-                             "\0\0\0\0IEND\xae\x42\x60\x82"sv));
+  EXPECT_FALSE(
+      Image::decode("\x89PNG\r\n\x1a\n"
+                    "\0\0\0\x0dIHDR\0\0\x40\0\0\0\x40\0\x08\0\0\0\0\x8c\xa3\x4f\x58"
+                    "\0\0\0\x0cIDAT\x78\x9c\x63\x60\xa0\x0c\0\0\0\x40\0\x01\xb7\x34\x7c\xef"
+                    "\0\0\0\0IEND\xae\x42\x60\x82"sv));
 }
 
 TEST(Image, APngWithAnEmptyDataChunkIsRefused) {
   // 1 x 1 grey: an empty IDAT, then the one that holds the pixel.
-  EXPECT_FALSE(Image::decode("\x89PNG\r\n\x1a\n"
-                             "\0\0\0\x0dIHDR\0\0\0\x01\0\0\0\x01\x08\0\0\0\0\x3a\x7e\x9b\x55"
-                             "\0\0\0\0IDAT\x35\xaf\x06\x1e"
-                             "\0\0\0\x0aIDAT\x78\x9c\x63\x68\0\0\0\x82\0\x81\x77\xcd\x72\xb6"
-                             "\0\0\0\0IEND\xae\x42\x60\x82"sv));
+  EXPECT_FALSE(
+      Image::decode("\x89PNG\r\n\x1a\n"
+                    "\0\0\0\x0dIHDR\0\0\0\x01\0\0\0\x01\x08\0\0\0\0\x3a\x7e\x9b\x55"
+                    "\0\0\0\0IDAT\x35\xaf\x06\x1e"
+                    "\0\0\0\x0aIDAT\x78\x9c\x63\x68\0\0\0\x82\0\x81\x77\xcd\x72\xb6"
+                    "\0\0\0\0IEND\xae\x42\x60\x82"sv));
 }
 
 }  // namespace

@@ -151,8 +151,8 @@ GlCanvas::DeviceTexture* GlCanvas::device_texture(const Texture& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   const Image& image = texture.image();
   const void* pixels = texture.is_render_target() ? nullptr : image.bytes().data();
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, device_width(texture), device_height(texture), 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, pixels);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, device_width(texture), device_height(texture), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               pixels);
   if (texture.is_render_target()) {
     glGenFramebuffers(1, &made->framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, made->framebuffer);
