@@ -118,7 +118,7 @@ TEST_F(GlCanvasTest, ATargetLargerThanTheContextHoldsIsClampedToItsLimit) {
   constexpr int32_t HUGE_SIDE = 1 << 30;
   const int32_t most = canvas().max_target_side();
   ASSERT_GE(most, 64);
-  for (const auto [w, h] : {std::pair{HUGE_SIDE, 2}, std::pair{2, HUGE_SIDE}}) {
+  for (const auto& [w, h] : {std::pair{HUGE_SIDE, 2}, std::pair{2, HUGE_SIDE}}) {
     const auto far = static_cast<float>(most - 1);
     Image image = drawn(w, h, [&](Canvas& c) {
       c.fill_rect({0, 0, 1, 1}, WHITE);
