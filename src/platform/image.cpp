@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
 // A chunk is its length (4 bytes, big-endian), its type (4), its data and a CRC (4).
+constexpr size_t CHUNK_HEAD = 8;
 constexpr size_t CHUNK_FRAME = 12;
 
 uint32_t big_endian_32(std::string_view bytes, size_t at) {
@@ -21,13 +22,18 @@ uint32_t big_endian_32(std::string_view bytes, size_t at) {
   return value;
 }
 
-// stb copies an empty IDAT into a buffer it has not made yet, so such a PNG never reaches it.
-bool has_empty_data_chunk(std::string_view png) {
+// The chunks up to IEND lie whole within the bytes, and no IDAT is empty. stb grows its buffer to the length an
+// IDAT claims before it reads the data, so a chunk running past the end would have a few bytes ask for gigabytes;
+// and it copies an empty IDAT into a buffer it has not made yet. stb reads nothing without that chain of chunks
+// ending in IEND, so this refuses no PNG it would decode.
+bool chunks_whole(std::string_view png) {
   size_t at = PNG_SIGNATURE.size();
-  while (at + CHUNK_FRAME <= png.size()) {
+  while (at + CHUNK_HEAD <= png.size()) {
+    const std::string_view type = png.substr(at + 4, 4);
+    if (type == "IEND") return true;
     const uint32_t length = big_endian_32(png, at);
-    if (length == 0 && png.substr(at + 4, 4) == "IDAT") return true;
-    if (length > png.size() - at - CHUNK_FRAME) return false;
+    if (length > png.size() - at - CHUNK_HEAD) return false;
+    if (length == 0 && type == "IDAT") return false;
     at += CHUNK_FRAME + length;
   }
   return false;
@@ -35,7 +41,7 @@ bool has_empty_data_chunk(std::string_view png) {
 
 bool readable_png(std::string_view bytes) {
   return bytes.starts_with(PNG_SIGNATURE) && bytes.size() <= static_cast<size_t>(std::numeric_limits<int>::max()) &&
-         !has_empty_data_chunk(bytes);
+         chunks_whole(bytes);
 }
 
 void append_bytes(void* context, void* data, int size) {

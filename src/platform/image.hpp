@@ -29,8 +29,8 @@ class Image {
   // A transparent image; a negative size counts as 0.
   Image(int32_t width, int32_t height);
 
-  // None for bytes that are not a PNG, for a PNG with a side longer than MAX_SIDE and for one with an
-  // empty data chunk.
+  // None for bytes that are not a PNG, for a PNG with a side longer than MAX_SIDE, with an empty data chunk,
+  // or with a chunk before IEND that runs past the end of the bytes.
   static std::optional<Image> decode(std::string_view bytes);
   // The PNG file of this image.
   std::string encode_png() const;

@@ -2,10 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
 namespace game {
 namespace {
 
+using namespace std::string_literals;
 using namespace std::string_view_literals;
+
+#ifdef __SANITIZE_ADDRESS__
+// AddressSanitizer's own entry point; g++ ships no header for it.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*on_malloc)(const volatile void*, size_t),
+                                                         void (*on_free)(const volatile void*));
+
+// The largest block asked of the allocator since the last reset; the hook sees stb's mallocs too.
+size_t largest_block = 0;
+void note_block(const volatile void*, size_t size) { largest_block = std::max(largest_block, size); }
+void ignore_free(const volatile void*) {}
+#endif
 
 TEST(Image, APngRoundTripKeepsEveryPixel) {
   Image image(3, 2);
@@ -61,6 +77,26 @@ TEST(Image, APngWithAnEmptyDataChunkIsRefused) {
                     "\0\0\0\0IDAT\x35\xaf\x06\x1e"
                     "\0\0\0\x0aIDAT\x78\x9c\x63\x68\0\0\0\x82\0\x81\x77\xcd\x72\xb6"
                     "\0\0\0\0IEND\xae\x42\x60\x82"sv));
+}
+
+TEST(Image, AChunkRunningPastTheEndIsRefusedBeforeStbSizesItsBuffer) {
+#ifndef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "allocations are watched through AddressSanitizer";
+#else
+  static const bool hooked = __sanitizer_install_malloc_and_free_hooks(note_block, ignore_free) != 0;
+  ASSERT_TRUE(hooked);
+  const std::string png = Image(2, 2).encode_png();
+  const std::string before_end = png.substr(0, png.size() - 12);
+  const std::string end = png.substr(png.size() - 12);
+  // Before IEND, a data chunk whose header claims a gigabyte that the few bytes after it do not hold.
+  const std::string claim = before_end + "\x40\0\0\0IDAT"s + end;
+  largest_block = 0;
+  EXPECT_FALSE(Image::decode(claim));
+  EXPECT_LT(largest_block, size_t{1} << 20);
+  EXPECT_FALSE(Image::decode(before_end));
+  // Bytes after IEND are no chunk of the image.
+  EXPECT_TRUE(Image::decode(png + "\xff\xff\xff\xffIDAT"s));
+#endif
 }
 
 }  // namespace
