@@ -12,4 +12,9 @@ LetterBox LetterBox::fit(int32_t screen_w, int32_t screen_h) {
   return {scale, {(screen_w - w) / 2, (screen_h - h) / 2, w, h}};
 }
 
+Vec2 LetterBox::to_view(Vec2 screen) const {
+  const float factor = static_cast<float>(scale);
+  return {(screen.x - static_cast<float>(area.x)) / factor, (screen.y - static_cast<float>(area.y)) / factor};
+}
+
 }  // namespace game

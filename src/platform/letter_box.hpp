@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/rect.hpp"
+#include "platform/vec2.hpp"
 
 namespace game {
 
@@ -16,6 +17,9 @@ struct LetterBox {
   Rect area;  // in screen pixels, y downward
 
   static LetterBox fit(int32_t screen_w, int32_t screen_h);
+
+  // The point of the logical view shown at a screen pixel; points on the bars lie outside the view.
+  Vec2 to_view(Vec2 screen) const;
 };
 
 }  // namespace game

@@ -98,11 +98,27 @@ void Node::process_all(double dt) {
   for (size_t i = 0; i < count; ++i) children_[i]->process_all(dt);
 }
 
-void Node::input_all(InputEvent& event) {
-  if (queued_for_removal_) return;
+void Node::input_all(InputEvent& event, InputStage stage) {
+  if (queued_for_removal_ || (stage == InputStage::Controls && !visible_)) return;
   std::vector<Node*> order = in_drawing_order();
-  for (auto child = order.rbegin(); child != order.rend() && !event.handled; ++child) (*child)->input_all(event);
-  if (!event.handled && can_process()) input(event);
+  for (auto child = order.rbegin(); child != order.rend() && !event.handled; ++child) {
+    (*child)->input_all(event, stage);
+  }
+  if (!event.handled && can_process()) take_input(event, stage);
+}
+
+void Node::take_input(InputEvent& event, InputStage stage) {
+  switch (stage) {
+    case InputStage::All:
+      input(event);
+      break;
+    case InputStage::Controls:
+      control_input(event);
+      break;
+    case InputStage::Unhandled:
+      unhandled_input(event);
+      break;
+  }
 }
 
 void Node::draw_all(Canvas& canvas) {

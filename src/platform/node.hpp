@@ -14,8 +14,9 @@ class SceneTree;
 struct InputEvent;
 
 // One node of the scene tree: a name, children reached by name, visibility, a drawing order among its
-// siblings, and the callbacks the tree makes: once a frame (process), per input event (input) and per
-// drawing (draw). Screens derive from it and override the callbacks they need.
+// siblings, and the callbacks the tree makes: once a frame (process), per input event (input,
+// control_input, unhandled_input) and per drawing (draw). Screens derive from it and override the
+// callbacks they need.
 class Node {
  public:
   // Whether a node runs while the tree is paused: Inherit takes the parent's mode (the root counts as
@@ -63,7 +64,13 @@ class Node {
 
  protected:
   virtual void process(double /*dt*/) {}
+  // An input event passes three stages, each over the whole tree, and stops where a node marks it
+  // handled. input: every node's look at every event before any control sees it. control_input: the
+  // on-screen controls, so only visible nodes. unhandled_input: what no control took, the nodes below
+  // first, so a scene's own handler comes after its children's.
   virtual void input(InputEvent& /*event*/) {}
+  virtual void control_input(InputEvent& /*event*/) {}
+  virtual void unhandled_input(InputEvent& /*event*/) {}
   virtual void draw(Canvas& /*canvas*/) {}
   virtual void entered_tree() {}
   virtual void exiting_tree() {}
@@ -81,7 +88,9 @@ class Node {
   bool pausable() const;
 
   void process_all(double dt);
-  void input_all(InputEvent& event);
+  enum class InputStage { All, Controls, Unhandled };
+  void input_all(InputEvent& event, InputStage stage);
+  void take_input(InputEvent& event, InputStage stage);
   void draw_all(Canvas& canvas);
 
   std::string name_;

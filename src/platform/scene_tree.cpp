@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/input_event.hpp"
+
 namespace game {
 
 SceneTree::SceneTree() : root_(std::make_unique<Node>("root")) { root_->enter(this); }
@@ -26,7 +28,11 @@ void SceneTree::frame(double elapsed_seconds) {
   apply_removals();
 }
 
-void SceneTree::input(InputEvent& event) { root_->input_all(event); }
+void SceneTree::input(InputEvent& event) {
+  for (Node::InputStage stage : {Node::InputStage::All, Node::InputStage::Controls, Node::InputStage::Unhandled}) {
+    if (!event.handled) root_->input_all(event, stage);
+  }
+}
 
 void SceneTree::draw(Canvas& canvas) { root_->draw_all(canvas); }
 

@@ -7,7 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/dropped_file.hpp"
 #include "platform/node.hpp"
+#include "platform/signal.hpp"
+#include "platform/window_notice.hpp"
 
 namespace game {
 
@@ -46,10 +49,15 @@ class SceneTree {
   // then the removals asked for during the frame happen, and a requested scene change with the removals
   // its exiting and entering nodes ask for.
   void frame(double elapsed_seconds);
-  // Offers the event to every node that may run, topmost first, until one marks it handled.
+  // Offers the event to every node that may run, topmost first, until one marks it handled: first to
+  // every node's input, then to the visible nodes' control_input, then to unhandled_input (Node).
   void input(InputEvent& event);
   // Draws every visible node, parents under their children.
   void draw(Canvas& canvas);
+
+  // The window's notices and the files dropped on it, as the host hands them over between frames.
+  Signal<WindowNotice> noticed;
+  Signal<const DroppedFiles&> files_dropped;
 
  private:
   friend class Node;

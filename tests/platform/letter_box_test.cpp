@@ -24,5 +24,14 @@ TEST(LetterBox, ScalesByTheLargestWholeFactorThatFitsAndCentres) {
   }
 }
 
+TEST(LetterBox, TakesScreenPixelsBackToPointsOfTheView) {
+  const LetterBox box = LetterBox::fit(1920, 1080);  // scale 3 at (690, 60)
+  EXPECT_EQ(box.to_view({690.0f, 60.0f}), (Vec2{0.0f, 0.0f}));
+  EXPECT_EQ(box.to_view({960.0f, 540.0f}), (Vec2{90.0f, 160.0f}));
+  EXPECT_EQ(box.to_view({691.5f, 61.5f}), (Vec2{0.5f, 0.5f}));
+  EXPECT_EQ(box.to_view({0.0f, 1080.0f}), (Vec2{-230.0f, 340.0f}));                 // on the bars, outside the view
+  EXPECT_EQ(LetterBox::fit(100, 200).to_view({0.0f, 0.0f}), (Vec2{40.0f, 60.0f}));  // a cropped view
+}
+
 }  // namespace
 }  // namespace game

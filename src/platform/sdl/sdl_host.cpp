@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_host.hpp"
 
 #include <string>
+#include <string_view>
 
 #include "base/error_log.hpp"
 #include "platform/letter_box.hpp"
@@ -10,6 +11,13 @@ namespace game {
 namespace {
 
 void report(const std::string& what) { ErrorLog::report("Host: " + what + ": " + SDL_GetError()); }
+
+// The largest whole factor at which the logical view fits the first display's usable area.
+int32_t fitting_scale() {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+  return LetterBox::fit(usable.w, usable.h).scale;
+}
 
 }  // namespace
 
@@ -21,6 +29,13 @@ std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& options) {
     report("cannot start video");
     return nullptr;
   }
+  // With no display SDL falls back to a driver that shows nothing, which a window must not quietly get.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (!options.offscreen && (driver == "offscreen" || driver == "dummy")) {
+    ErrorLog::report("Host: there is no display to open a window on");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
   std::unique_ptr<SdlHost> host(new SdlHost());
   // GL ES 2 through EGL on every desktop, the same API as WebGL 1 in the browser.
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
@@ -28,7 +43,7 @@ std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  const int32_t scale = options.window_scale > 0 ? options.window_scale : 1;
+  const int32_t scale = options.window_scale > 0 ? options.window_scale : fitting_scale();
   host->window_ =
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, LetterBox::VIEW_W * scale,
                        LetterBox::VIEW_H * scale, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -42,6 +57,7 @@ std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& options) {
     return nullptr;
   }
   SDL_GL_SetSwapInterval(1);
+  host->input_.emplace(host->window_);
   host->presenter_ = ViewPresenter::make();
   if (!host->presenter_) return nullptr;
   return host;
@@ -55,14 +71,19 @@ SdlHost::~SdlHost() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void SdlHost::take_events() {
+void SdlHost::take_events(SceneTree& tree) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) running_ = false;
+    std::optional<PlatformEvent> taken = input_->translate(event);
+    // A dropped path is the application's to free.
+    if (event.type == SDL_DROPFILE || event.type == SDL_DROPTEXT) SDL_free(event.drop.file);
+    if (taken) deliver(tree, *taken);
   }
 }
 
 void SdlHost::step(SceneTree& tree, double elapsed_seconds) {
+  take_events(tree);
   tree.frame(elapsed_seconds);
   int width = 0;
   int height = 0;
@@ -77,8 +98,6 @@ void SdlHost::run(SceneTree& tree) {
   uint64_t last = SDL_GetPerformanceCounter();
   double elapsed = 0.0;
   while (running_) {
-    take_events();
-    if (!running_) break;
     step(tree, elapsed);
     const uint64_t now = SDL_GetPerformanceCounter();
     elapsed = static_cast<double>(now - last) / ticks_per_second;

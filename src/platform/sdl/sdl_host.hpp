@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 
 #include "platform/gl/view_presenter.hpp"
 #include "platform/host.hpp"
+#include "platform/sdl/sdl_input.hpp"
 
 namespace game {
 
@@ -26,11 +28,12 @@ class SdlHost : public Host {
 
  private:
   SdlHost() = default;
-  void take_events();
+  void take_events(SceneTree& tree);
 
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   std::unique_ptr<ViewPresenter> presenter_;
+  std::optional<SdlInput> input_;
   bool running_ = false;
 };
 

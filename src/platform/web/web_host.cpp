@@ -2,16 +2,16 @@
 
 #include <emscripten/emscripten.h>
 
-#include <cmath>
 #include <string>
 
 #include "base/error_log.hpp"
+#include "platform/web/page_canvas.hpp"
 
 namespace game {
 
 namespace {
 
-constexpr const char* CANVAS = "#canvas";
+constexpr const char* CANVAS = PageCanvas::SELECTOR;
 
 }  // namespace
 
@@ -35,6 +35,7 @@ std::unique_ptr<WebHost> WebHost::open(const HostOptions& /*options*/) {
   emscripten_webgl_make_context_current(host->context_);
   host->presenter_ = ViewPresenter::make();
   if (!host->presenter_) return nullptr;
+  host->input_ = WebInput::listen();
   return host;
 }
 
@@ -45,18 +46,14 @@ WebHost::~WebHost() {
 }
 
 void WebHost::step(SceneTree& tree, double elapsed_seconds) {
+  input_->deliver_to(tree);
   tree.frame(elapsed_seconds);
-  double css_w = 0.0;
-  double css_h = 0.0;
-  emscripten_get_element_css_size(CANVAS, &css_w, &css_h);
-  const double ratio = emscripten_get_device_pixel_ratio();
-  const int width = static_cast<int>(std::lround(css_w * ratio));
-  const int height = static_cast<int>(std::lround(css_h * ratio));
+  const PageCanvas measured = PageCanvas::measure();
   int buffer_w = 0;
   int buffer_h = 0;
   emscripten_get_canvas_element_size(CANVAS, &buffer_w, &buffer_h);
-  if (width > 0 && height > 0 && (width != buffer_w || height != buffer_h)) {
-    emscripten_set_canvas_element_size(CANVAS, width, height);
+  if (measured.width > 0 && measured.height > 0 && (measured.width != buffer_w || measured.height != buffer_h)) {
+    emscripten_set_canvas_element_size(CANVAS, measured.width, measured.height);
   }
   emscripten_get_canvas_element_size(CANVAS, &buffer_w, &buffer_h);
   presenter_->present(tree, buffer_w, buffer_h);

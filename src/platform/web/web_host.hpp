@@ -6,11 +6,13 @@
 
 #include "platform/gl/view_presenter.hpp"
 #include "platform/host.hpp"
+#include "platform/web/web_input.hpp"
 
 namespace game {
 
 // The browser host: a WebGL 1 context on the page's canvas (#canvas), whose drawing buffer follows the
-// canvas's size on the page times the device pixel ratio; the browser calls the frame loop.
+// canvas's size on the page times the device pixel ratio, and the page's input; the browser calls the
+// frame loop.
 class WebHost : public Host {
  public:
   ~WebHost() override;
@@ -29,6 +31,7 @@ class WebHost : public Host {
 
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
   std::unique_ptr<ViewPresenter> presenter_;
+  std::unique_ptr<WebInput> input_;
   SceneTree* tree_ = nullptr;
   double last_ms_ = -1.0;
 };

@@ -2,16 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/host.hpp"
 
 namespace game::testkit {
 
-// One offscreen host (and so one GL context) for a whole test suite.
-class OffscreenHostTest : public ::testing::Test {
+// One offscreen host (and so one GL context) for a whole test suite, its window the logical view times
+// the scale.
+template <int32_t Scale>
+class OffscreenHostAt : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { host_ = Host::open({"tests", true, 1}).release(); }
+  static void SetUpTestSuite() { host_ = Host::open({"tests", true, Scale}).release(); }
   static void TearDownTestSuite() {
     delete host_;
     host_ = nullptr;
@@ -24,5 +27,7 @@ class OffscreenHostTest : public ::testing::Test {
  private:
   static inline Host* host_ = nullptr;
 };
+
+using OffscreenHostTest = OffscreenHostAt<1>;
 
 }  // namespace game::testkit
