@@ -1,0 +1,57 @@
+// The desktop game: a window at a whole multiple of the logical view, or none with --offscreen.
+// deepstair --help lists the options (desktop_options.hpp).
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/capture_file.hpp"
+#include "app/desktop_options.hpp"
+#include "app/frame_limit.hpp"
+#include "app/game_scenes.hpp"
+#include "base/error_log.hpp"
+#include "base/packaged_data.hpp"
+#include "base/project_config.hpp"
+#include "platform/host.hpp"
+#include "platform/user_arguments.hpp"
+
+namespace game {
+namespace {
+
+int run(const std::vector<std::string_view>& arguments) {
+  const std::optional<PackagedData> data = PackagedData::from_arguments(arguments);
+  if (!data) return 1;
+  const std::string title = ProjectConfig::read(*data).title;
+  ErrorLog::set_title(title);
+  const std::optional<DesktopOptions> options = DesktopOptions::parse(arguments);
+  if (!options) return 2;
+  if (options->help) {
+    std::cout << DesktopOptions::USAGE;
+    return 0;
+  }
+  StartOptions::current() = options->start;
+  set_user_arguments({arguments.begin(), arguments.end()});
+
+  std::unique_ptr<Host> host = Host::open({title, options->offscreen, 0});
+  if (!host) {
+    if (!options->offscreen) ErrorLog::report("the game needs a display for its window; --offscreen runs without one");
+    return 1;
+  }
+  SceneTree tree;
+  register_scenes(tree);
+  tree.change_scene(FIRST_SCENE);
+  if (options->frames > 0) tree.root().add<FrameLimit>(*host, options->frames);
+  host->run(tree);
+  if (!options->capture.empty() && !write_capture(host->capture_view(), options->capture)) return 1;
+  return 0;
+}
+
+}  // namespace
+}  // namespace game
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  return game::run(arguments);
+}

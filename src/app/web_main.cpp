@@ -1,0 +1,48 @@
+// The browser game, on the page deepstair.html: the page's canvas, and the run link of its query.
+#include <emscripten/emscripten.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/game_scenes.hpp"
+#include "base/error_log.hpp"
+#include "base/packaged_data.hpp"
+#include "base/project_config.hpp"
+#include "platform/host.hpp"
+#include "platform/start_options.hpp"
+
+namespace game {
+namespace {
+
+constexpr size_t MAX_QUERY_BYTES = 2048;
+
+// The page address's query text comes from outside: one too long for any link of the game is not read.
+std::string page_query() {
+  const std::string query = emscripten_run_script_string("window.location.search");
+  if (query.size() <= MAX_QUERY_BYTES) return query;
+  ErrorLog::report("the page's query is too long to be a link and is not used");
+  return {};
+}
+
+int run() {
+  const std::optional<PackagedData> data = PackagedData::from_arguments({});
+  if (!data) return 1;
+  const std::string title = ProjectConfig::read(*data).title;
+  ErrorLog::set_title(title);
+  StartOptions::current() = StartOptions::from_query(page_query());
+  std::unique_ptr<Host> host = Host::open({title, false, 0});
+  if (!host) return 1;
+  // Static, and the host kept: the page calls into both for as long as it runs.
+  static SceneTree tree;
+  register_scenes(tree);
+  tree.change_scene(FIRST_SCENE);
+  host.release()->run(tree);
+  return 0;
+}
+
+}  // namespace
+}  // namespace game
+
+int main() { return game::run(); }
