@@ -1,0 +1,49 @@
+#include "corpus_recorder.hpp"
+
+#include <algorithm>
+
+#include "core/floors/maze.hpp"
+
+namespace game::corpus {
+
+namespace {
+
+std::string ending_of(const Run& run) {
+  if (!run.over) return "letters";
+  return run.cleared ? "clear" : "death";
+}
+
+}  // namespace
+
+bool holds_wizard_or_boss(const Run& run) {
+  const bool wizard_room = std::count(run.maze.room_kind.begin(), run.maze.room_kind.end(), Maze::ROOM_WIZARD) > 0;
+  return run.is_elite_depth(run.depth) || run.is_boss_depth(run.depth) || run.medallion_floor() || wizard_room;
+}
+
+Recording record_run(const CorpusRun& start, int64_t letters, testkit::PlayHabits habits) {
+  Recording recording{start, start.floor, "wizard_or_boss"};
+  CorpusRun& recorded = recording.run;
+  const std::unique_ptr<Run> run = start_run(start);
+  if (holds_wizard_or_boss(*run)) return recording;
+  testkit::RandomPlayer player(start.seed, habits);
+  // A call whose action the run turns down records no letter; the bound on calls stops a player that is stuck.
+  for (int64_t call = 0; call < 4 * letters && !run->over && std::ssize(recorded.steps) < letters; ++call) {
+    const size_t before = run->inputs.size();
+    const int64_t depth = run->depth;
+    const Array events = player.play(*run);
+    if (run->inputs.size() == before) continue;
+    if (run->depth != depth && holds_wizard_or_boss(*run)) {
+      // The letter that took the stairs stays out; it is never an edit, so every edit so far stands.
+      recorded.edits = run->edits;
+      recording.depth = depth;
+      return recording;
+    }
+    recorded.steps.push_back(CorpusStep{run->inputs.back(), run->state_hash(), events_hash(events)});
+  }
+  recorded.edits = run->edits;
+  recording.depth = run->depth;
+  recording.ending = ending_of(*run);
+  return recording;
+}
+
+}  // namespace game::corpus

@@ -1,0 +1,142 @@
+// Records the golden run corpus: make_run_corpus <corpus file>. It prints what the runs reached.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/rules/attributes.hpp"
+#include "corpus_recorder.hpp"
+#include "corpus_text.hpp"
+
+namespace game::corpus {
+namespace {
+
+constexpr int64_t LETTERS = 300;
+// A trip to the stairs about every eightieth action leaves a floor in a hundred letters or so, and the better of
+// two grades keeps the hero alive long enough to take three floors.
+constexpr testkit::PlayHabits HABITS{.stairs_one_in = 80, .trip_steps = 40, .careful = true};
+
+// Runs of one kind, from consecutive seeds; a seed whose first floor holds a Wizard or a boss is passed over.
+struct Batch {
+  const char* mode;
+  bool rooms;
+  bool interiors;
+  int64_t floor;
+  // The bought-out hero, who lives long enough on deep floors.
+  bool strong;
+  int64_t first_seed;
+  int64_t runs;
+};
+
+// Interiors matter only with rooms, and with rooms the medallion floors leave the interiors only the first
+// floors; without interiors the deeper floors open, between the elite and boss depths. Seeds are negative or
+// beyond 32 bits in some batches.
+// clang-format off
+constexpr Batch BATCHES[] = {
+    {"endless", false, true, 1, false, 1, 16},
+    {"endless", false, true, 1, true, -1000, 12},
+    {"endless", false, true, 5, false, 2001, 8},
+    {"endless", false, true, 5, true, 3001, 12},
+    {"endless", false, true, 9, true, 4001, 10},
+    {"endless", false, true, 13, true, 9000000001, 8},
+    {"endless", false, true, 21, true, 6001, 8},
+    {"endless", false, true, 101, true, 7001, 4},
+    {"endless", true, true, 1, false, 8001, 14},
+    {"endless", true, true, 1, true, 9001, 10},
+    {"endless", true, false, 1, false, 10001, 8},
+    {"endless", true, false, 1, true, -11001, 6},
+    {"endless", true, false, 5, true, 12001, 12},
+    {"endless", true, false, 9, true, 13001, 10},
+    {"adventure", false, true, 1, false, 14001, 12},
+    {"adventure", false, true, 1, true, 15001, 8},
+    {"adventure", false, true, 4, true, 16001, 12},
+    {"adventure", true, true, 1, false, 17001, 12},
+    {"adventure", true, true, 1, true, 18001, 10},
+    {"adventure", true, false, 1, false, 19001, 6},
+    {"adventure", true, false, 4, true, 20001, 12},
+};
+// clang-format on
+
+std::string ending_note(const Recording& recording) {
+  const int64_t letters = std::ssize(recording.run.steps);
+  const std::string reach = recording.depth == recording.run.floor ? fmt::format("stays on depth {}", recording.depth)
+                                                                   : fmt::format("reaches depth {}", recording.depth);
+  if (recording.ending == "death") return fmt::format("# {}; the hero dies at letter {}", reach, letters);
+  if (recording.ending == "wizard_or_boss") {
+    return fmt::format("# {}; stops after {} letters, before the stairs to depth {}", reach, letters,
+                       recording.depth + 1);
+  }
+  return fmt::format("# {} in {} letters", reach, letters);
+}
+
+struct Tally {
+  int64_t runs = 0;
+  int64_t letters = 0;
+  int64_t deepest = 0;
+  std::map<std::string, int64_t> endings;
+};
+
+std::string corpus_text(std::map<std::string, Tally>& tallies) {
+  std::string text =
+      "# Golden runs. Each replays from its header (start settings, start stats, debug edits), and after every\n"
+      "# letter the run's state hash and the hash of the letter's events (their text form) must be the ones\n"
+      "# stored beside it. A random player that heads for the stairs now and then chose the letters; a run ends\n"
+      "# after 300 letters, at the hero's death, or before the stairs to a floor with a Wizard or a boss.\n"
+      "# Written by make_run_corpus; the format is described in tests/corpus/corpus_text.hpp. Regenerate with\n"
+      "#   cmake --build build/dev --target regenerate_run_corpus\n"
+      "# only for a change of the rules that is meant, and say so in its commit.\n";
+  int64_t number = 0;
+  for (const Batch& batch : BATCHES) {
+    Tally& tally = tallies[fmt::format("{} rooms {} interiors {} floor {}{}", batch.mode, batch.rooms ? "on" : "off",
+                                       batch.interiors ? "on" : "off", batch.floor, batch.strong ? " strong" : "")];
+    for (int64_t seed = batch.first_seed; tally.runs < batch.runs; ++seed) {
+      CorpusRun start;
+      start.number = number + 1;
+      start.mode = batch.mode;
+      start.seed = seed;
+      start.rooms = batch.rooms;
+      start.interiors = batch.interiors;
+      start.floor = batch.floor;
+      if (batch.strong) start.stats = Attributes::max_stats();
+      const Recording recording = record_run(start, LETTERS, HABITS);
+      if (recording.run.steps.empty()) continue;
+      ++number;
+      ++tally.runs;
+      tally.letters += std::ssize(recording.run.steps);
+      tally.deepest = std::max(tally.deepest, recording.depth);
+      ++tally.endings[recording.ending];
+      text += "\n" + ending_note(recording) + "\n" + corpus_run_text(recording.run);
+    }
+  }
+  return text;
+}
+
+}  // namespace
+}  // namespace game::corpus
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    fmt::print(stderr, "usage: make_run_corpus <corpus file>\n");
+    return 2;
+  }
+  std::map<std::string, game::corpus::Tally> tallies;
+  const std::string text = game::corpus::corpus_text(tallies);
+  std::ofstream file(argv[1], std::ios::binary);
+  file << text;
+  file.close();
+  if (!file) {
+    fmt::print(stderr, "make_run_corpus: cannot write {}\n", argv[1]);
+    return 1;
+  }
+  for (const auto& [kind, tally] : tallies) {
+    std::string endings;
+    for (const auto& [ending, count] : tally.endings) endings += fmt::format(" {} {}", ending, count);
+    fmt::print("{:<40} {:>3} runs {:>6} letters, deepest {:>2};{}\n", kind, tally.runs, tally.letters, tally.deepest,
+               endings);
+  }
+  fmt::print("wrote {} ({} bytes)\n", argv[1], text.size());
+  return 0;
+}
