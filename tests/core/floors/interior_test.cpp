@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/floors/populate.hpp"
+#include "interior_script.hpp"
 #include "maze_kit.hpp"
 #include "recording_rng.hpp"
 #include "scripted_rng.hpp"
@@ -114,6 +115,38 @@ TEST(InteriorTest, DrawsTheLayoutThenTheContentsThenTheChests) {
         expected.insert(expected.end(), built.chests.size(), raw_draw());
       }
       EXPECT_EQ(rng.draws, expected) << kind.name << ", seed " << seed;
+    }
+  }
+}
+
+TEST(InteriorTest, AChestTakesAnEmptyCellElseACoinOrATrap) {
+  using testkit::Roll;
+  struct Row {
+    const char* name;
+    std::vector<Roll> rolls;
+    std::vector<uint32_t> picks;
+    std::vector<Point> chests;
+  };
+  const Row rows[] = {
+      {"every cell covered",
+       {Roll::CRATE, Roll::COIN, Roll::TRAP, Roll::COIN, Roll::COIN, Roll::COIN, Roll::COIN, Roll::COIN, Roll::COIN},
+       {0, 1},
+       {{1, 6}, {1, 7}}},
+      {"the empty cell first",
+       {Roll::CRATE, Roll::COIN, Roll::COIN, Roll::COIN, Roll::COIN, Roll::NOTHING, Roll::COIN, Roll::COIN, Roll::COIN},
+       {5, 0},
+       {{1, 7}, {1, 6}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    testkit::ScriptedRng rng;
+    testkit::script_two_room_interior(rng, DEPTH, row.rolls, row.picks);
+    const InteriorBuild built = Interior::build(rng, DEPTH, FIRST_ID, true, false);
+    EXPECT_TRUE(rng.exhausted());
+    EXPECT_EQ(built.chests, row.chests);
+    for (Point chest : row.chests) {
+      const Thing* thing = thing_on(built, chest);
+      EXPECT_TRUE(thing && thing->kind == Thing::CHEST) << text_form(Value(chest));
     }
   }
 }

@@ -154,6 +154,44 @@ TEST(Rooms, DoorRectanglesKeepTheirSpotsFromTheStart) {
   EXPECT_FALSE(G::_door_rect(rng, centre, {3, 3}, {}, ws).has_value());
 }
 
+TEST(Rooms, ADoorRoomThatCannotTakeItsPlannedSizeFallsBackTo3x3) {
+  struct Row {
+    const char* name;
+    Maze maze;
+    Point planned;
+    std::vector<uint32_t> picks;
+    std::vector<Rect> rooms;
+  };
+  const Row rows[] = {
+      // Four rows leave no place for 5 x 5, so nothing is drawn for it; then the first 3 x 3 whose door spots all
+      // lie 4 or more from the start.
+      {"no place for 5 x 5", full_floor(7, 4, {0, 0}), {5, 5}, {0}, {{3, 0, 3, 3}}},
+      // The one 5 x 5 place lacks two cells, and every cell outside it holds the path from the start to it, so
+      // trimming fails; 3 x 3 fits on active cells with nothing to trim.
+      {"5 x 5 cannot be trimmed for",
+       mask_maze({"S.OOOOO", "O.OOOOO", "O.OOOOO", "O.OOOOO", "OOOOO.."}),
+       {5, 5},
+       {0, 0},
+       {{3, 0, 3, 3}}},
+      // A planned 3 x 3 that cannot be trimmed for is not tried again.
+      {"3 x 3 has no second try", mask_maze({"S.OO.", "O.OOO", "OOOOO"}), {3, 3}, {0}, {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Maze maze = row.maze;
+    maze.room.assign(static_cast<size_t>(maze.cell_count()), -1);
+    const int32_t active = maze.active_count();
+    GeneratorWorkspace ws;
+    ScriptedRng rng;
+    for (uint32_t pick : row.picks) rng.then_raw(pick);
+    const int32_t id = G::_place_door_room(rng, maze, row.planned, {}, ws);
+    EXPECT_TRUE(rng.exhausted());
+    EXPECT_EQ(id, row.rooms.empty() ? -1 : 0);
+    EXPECT_EQ(maze.rooms, row.rooms);
+    EXPECT_EQ(maze.active_count(), active);
+  }
+}
+
 TEST(Rooms, ANormalSlotDrawsItsSizeEvenWhenOneFits) {
   GeneratorWorkspace ws;
   Maze maze = full_floor(7, 10, {0, 0});
