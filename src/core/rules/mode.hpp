@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/rules/events/refusal_events.hpp"
 #include "core/rules/fsm.hpp"
 
 namespace game {
@@ -20,21 +21,22 @@ struct Mode {
 };
 
 // For each action, the reason it is refused in each mode (in Mode order), empty where the mode allows it. An
-// action missing from the table is refused as "unknown" in every mode.
+// action missing from the table is refused as "unknown" in every mode. Every reason comes from REFUSAL_REASONS.
 struct RejectRow {
+  static constexpr std::string_view ALLOWED{};
   std::string_view action;
   std::array<std::string_view, 6> reasons;
 };
 inline constexpr std::array<RejectRow, 9> REJECT_REASONS = {{
-    {"move", {"", "qte", "duel", "qte", "over", "over"}},
-    {"throw", {"", "qte", "duel", "qte", "over", "over"}},
-    {"item", {"", "qte", "", "qte", "over", "over"}},
-    {"cycle", {"", "qte", "", "qte", "over", "over"}},
-    {"attack", {"no_duel", "qte", "", "qte", "over", "over"}},
-    {"skill", {"no_duel", "qte", "", "qte", "over", "over"}},
-    {"qte", {"no_qte", "", "no_qte", "", "over", "over"}},
-    {"swap", {"", "qte", "", "qte", "over", "over"}},
-    {"debug_edit", {"", "qte", "", "qte", "over", "over"}},
+    {"move", {RejectRow::ALLOWED, Refusal::QTE, Refusal::DUEL, Refusal::QTE, Refusal::OVER, Refusal::OVER}},
+    {"throw", {RejectRow::ALLOWED, Refusal::QTE, Refusal::DUEL, Refusal::QTE, Refusal::OVER, Refusal::OVER}},
+    {"item", {RejectRow::ALLOWED, Refusal::QTE, RejectRow::ALLOWED, Refusal::QTE, Refusal::OVER, Refusal::OVER}},
+    {"cycle", {RejectRow::ALLOWED, Refusal::QTE, RejectRow::ALLOWED, Refusal::QTE, Refusal::OVER, Refusal::OVER}},
+    {"attack", {Refusal::NO_DUEL, Refusal::QTE, RejectRow::ALLOWED, Refusal::QTE, Refusal::OVER, Refusal::OVER}},
+    {"skill", {Refusal::NO_DUEL, Refusal::QTE, RejectRow::ALLOWED, Refusal::QTE, Refusal::OVER, Refusal::OVER}},
+    {"qte", {Refusal::NO_QTE, RejectRow::ALLOWED, Refusal::NO_QTE, RejectRow::ALLOWED, Refusal::OVER, Refusal::OVER}},
+    {"swap", {RejectRow::ALLOWED, Refusal::QTE, RejectRow::ALLOWED, Refusal::QTE, Refusal::OVER, Refusal::OVER}},
+    {"debug_edit", {RejectRow::ALLOWED, Refusal::QTE, RejectRow::ALLOWED, Refusal::QTE, Refusal::OVER, Refusal::OVER}},
 }};
 
 // The changes of mode a run may make, for the state-machine checker; nothing refuses a change on its account.

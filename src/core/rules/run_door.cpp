@@ -41,7 +41,7 @@ Array Run::act(std::string_view action, int64_t arg) {
   if (action == "cycle") return cycle_item();
   if (action == "swap") return swap(arg);
   if (action == "throw") return throw_rock(arg);
-  Array events{rejected_event(action, "unknown")};
+  Array events{rejected_event(action, Refusal::UNKNOWN)};
   _finish(events);
   return events;
 }
@@ -111,7 +111,7 @@ Array Run::replay_edit() {
   const int64_t letters = static_cast<int64_t>(inputs.size());
   auto due = std::find_if(edit_plan.begin(), edit_plan.end(), [&](const EditEntry& e) { return e.at == letters; });
   if (due == edit_plan.end()) {
-    Array events{rejected_event("debug_edit", "no_edit")};
+    Array events{rejected_event("debug_edit", Refusal::NO_EDIT)};
     _finish(events);
     return events;
   }
@@ -142,9 +142,9 @@ bool Run::hazard_tell() const {
 std::string Run::refusal(std::string_view action) const {
   auto row = std::find_if(REJECT_REASONS.begin(), REJECT_REASONS.end(),
                           [&](const RejectRow& r) { return r.action == action; });
-  if (row == REJECT_REASONS.end()) return "unknown";
+  if (row == REJECT_REASONS.end()) return std::string(Refusal::UNKNOWN);
   std::string reason(row->reasons[static_cast<size_t>(fsm_mode())]);
-  if (action == "skill" && reason == "no_duel") reason = boss_skill_refusal();
+  if (action == "skill" && reason == Refusal::NO_DUEL) reason = boss_skill_refusal();
   if (!reason.empty()) return reason;
   return _own_refusal(action);
 }
@@ -152,26 +152,28 @@ std::string Run::refusal(std::string_view action) const {
 std::string Run::_own_refusal(std::string_view action) const {
   const bool skill_open = hero.skill_unlocked || hero.infinite_skill;
   if (action == "skill") {
-    if (!skill_open) return "skill_locked";
-    if (!hero.skill_ready()) return "used";
+    if (!skill_open) return std::string(Refusal::SKILL_LOCKED);
+    if (!hero.skill_ready()) return std::string(Refusal::USED);
   } else if (action == "item") {
     const BagSlot hand = hero.in_hand();
-    if (Hero::slot_empty(hand)) return "no_item";
-    if (hand.item == Hero::ITEM_ELIXIR && !skill_open) return "skill_locked";
-    if (hand.item == Hero::ITEM_ELIXIR && hero.skill_ready()) return "skill_ready";
-    if (hand.item == Hero::ITEM_KEY) return "key";
+    if (Hero::slot_empty(hand)) return std::string(Refusal::NO_ITEM);
+    if (hand.item == Hero::ITEM_ELIXIR && !skill_open) return std::string(Refusal::SKILL_LOCKED);
+    if (hand.item == Hero::ITEM_ELIXIR && hero.skill_ready()) return std::string(Refusal::SKILL_READY);
+    if (hand.item == Hero::ITEM_KEY) return std::string(Refusal::KEY);
   } else if (action == "cycle") {
     const std::optional<BagSlot> spare = hero.spare();
-    if (!spare || Hero::slot_empty(*spare)) return "nothing_to_cycle";
+    if (!spare || Hero::slot_empty(*spare)) return std::string(Refusal::NOTHING_TO_CYCLE);
   } else if (action == "swap") {
     const std::optional<FloorItem> underfoot = floor_item();
-    if (!underfoot) return "nothing_to_swap";
-    if (underfoot->uses > hero.bag_stack) return "too_many";
+    if (!underfoot) return std::string(Refusal::NOTHING_TO_SWAP);
+    if (underfoot->uses > hero.bag_stack) return std::string(Refusal::TOO_MANY);
   }
   return "";
 }
 
-std::string Run::boss_skill_refusal() const { return boss ? boss->skill_refusal(*this) : "no_duel"; }
+std::string Run::boss_skill_refusal() const {
+  return boss ? boss->skill_refusal(*this) : std::string(Refusal::NO_DUEL);
+}
 
 void Run::_finish(Array& events) {
   _mark_visible(events);

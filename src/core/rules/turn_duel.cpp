@@ -13,6 +13,7 @@
 #include "core/rules/events/event_values.hpp"
 #include "core/rules/events/hero_events.hpp"
 #include "core/rules/events/late_keys.hpp"
+#include "core/rules/events/refusal_events.hpp"
 #include "core/rules/run.hpp"
 #include "core/rules/turn.hpp"
 
@@ -121,12 +122,12 @@ void Turn::_pend(Run& run, Array& events, std::string_view kind, std::string_vie
 
 Array Turn::resolve_qte(Run& run, int64_t grade) {
   if (std::string reason = run.refusal("qte"); !reason.empty()) return {reject("qte", reason)};
-  if (!Duel::qte_valid(run.pending_qte, grade)) return {reject("qte", "bad_grade")};
+  if (!Duel::qte_valid(run.pending_qte, grade)) return {reject("qte", Refusal::BAD_GRADE)};
   const std::string slot = run.qte_data.get_text("slot");
   const Resume point = resume_point(run.pending_qte, slot);
   if (point == Resume::NONE) {
     ErrorLog::report(fmt::format("Turn.resolve_qte: no resume point for {} in slot \"{}\"", run.pending_qte, slot));
-    return {reject("qte", "bad_slot")};
+    return {reject("qte", Refusal::BAD_SLOT)};
   }
   const std::string kind = std::move(run.pending_qte);
   const PendingQte pending = std::move(run.qte_data);

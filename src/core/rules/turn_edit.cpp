@@ -5,6 +5,7 @@
 #include "base/number_forms.hpp"
 #include "base/text_form.hpp"
 #include "core/rules/events/item_events.hpp"
+#include "core/rules/events/refusal_events.hpp"
 #include "core/rules/run.hpp"
 #include "core/rules/turn.hpp"
 
@@ -43,7 +44,7 @@ Array Turn::debug_edit(Run& run, const StatSet& stats, bool immortal, bool infin
   const StatSet after = Attributes::clean_stats(stats);
   if (Attributes::signature(after) == Attributes::signature(before) && immortal == hero.immortal &&
       infinite_skill == hero.infinite_skill) {
-    return {reject("debug_edit", "no_change")};
+    return {reject("debug_edit", Refusal::NO_CHANGE)};
   }
 
   const int64_t gain = std::max({int64_t{0}, after.get_int("max_hp") - before.get_int("max_hp"),

@@ -5,6 +5,7 @@
 #include "core/rules/events/duel_events.hpp"
 #include "core/rules/events/ending_events.hpp"
 #include "core/rules/events/hero_events.hpp"
+#include "core/rules/events/refusal_events.hpp"
 #include "core/rules/mode.hpp"
 #include "core/rules/run.hpp"
 #include "core/rules/turn.hpp"
@@ -37,10 +38,10 @@ void Turn::_die(Run& run, Array& events, std::string_view cause) {
 }
 
 Array Turn::lab_respawn(Run& run, int32_t kind, Point cell) {
-  if (!run.lab) return {reject("lab_respawn", "lab")};
+  if (!run.lab) return {reject("lab_respawn", Refusal::LAB)};
   if (run.fsm_mode() != Mode::EXPLORE || run.hero.at == cell || run.enemy_at(cell) || run.thing_at(cell) ||
       !run.maze.is_active(cell)) {
-    return {reject("lab_respawn", "busy")};
+    return {reject("lab_respawn", Refusal::BUSY)};
   }
   Enemy spawned = Enemy::make_plain(kind, run.next_enemy_id, cell, 1);
   ++run.next_enemy_id;

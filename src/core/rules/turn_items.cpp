@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/rules/events/item_events.hpp"
+#include "core/rules/events/refusal_events.hpp"
 #include "core/rules/run.hpp"
 #include "core/rules/turn.hpp"
 
@@ -40,14 +41,14 @@ Array Turn::swap(Run& run, int64_t slot) {
   if (std::string reason = run.refusal("swap"); !reason.empty()) return {reject("swap", reason)};
   Hero& hero = run.hero;
   if (slot < 0 || slot >= static_cast<int64_t>(hero.slots.size()) || slot >= SWAP_SLOTS) {
-    return {reject("swap", "no_slot")};
+    return {reject("swap", Refusal::NO_SLOT)};
   }
   // Off a medallion floor a bag key only opens chests, and the floor never takes it back.
   if (hero.slots[static_cast<size_t>(slot)].item == Hero::ITEM_KEY && !run.medallion_floor()) {
-    return {reject("swap", "key")};
+    return {reject("swap", Refusal::KEY)};
   }
   std::optional<FloorItem> underfoot = run.floor_item();
-  if (!underfoot) return {reject("swap", "nothing_to_swap")};
+  if (!underfoot) return {reject("swap", Refusal::NOTHING_TO_SWAP)};
 
   const BagSlot dropped = hero.swap_slot(slot, underfoot->item, underfoot->uses);
   const int32_t cell = run.maze.idx(hero.at);

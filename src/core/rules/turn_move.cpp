@@ -108,7 +108,7 @@ Answer meet(Run& run, Array& events, int32_t dir) {
 
 Array Turn::move(Run& run, int64_t dir) {
   if (std::string reason = run.refusal("move"); !reason.empty()) return {reject("move", reason)};
-  if (dir < DIR_N || dir > DIR_W) return {reject("move", "bad_dir")};
+  if (dir < DIR_N || dir > DIR_W) return {reject("move", Refusal::BAD_DIR)};
   const int32_t d = static_cast<int32_t>(dir);
   _count_turn(run);
   _clear_moved(run);

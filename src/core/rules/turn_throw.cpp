@@ -2,6 +2,7 @@
 #include "core/rules/events/heart_values.hpp"
 #include "core/rules/events/hit_events.hpp"
 #include "core/rules/events/item_events.hpp"
+#include "core/rules/events/refusal_events.hpp"
 #include "core/rules/run.hpp"
 #include "core/rules/turn.hpp"
 
@@ -60,7 +61,7 @@ void strike(Run& run, Array& events, Enemy& target) {
 Array Turn::throw_rock(Run& run, int64_t dir) {
   if (std::string reason = run.refusal("throw"); !reason.empty()) return {reject("throw", reason)};
   const int64_t d = dir < 0 ? run.hero.facing : dir;
-  if (d > DIR_W) return {reject("throw", "bad_dir")};
+  if (d > DIR_W) return {reject("throw", Refusal::BAD_DIR)};
   const int32_t way = static_cast<int32_t>(d);
   _count_turn(run);
   _clear_moved(run);

@@ -6,6 +6,7 @@
 #include "core/rules/duel.hpp"
 #include "counting_rng.hpp"
 #include "duel_kit.hpp"
+#include "recording_rng.hpp"
 
 namespace game {
 namespace {
@@ -67,6 +68,33 @@ TEST(DuelClashTest, ClashThrowsAttackerDiceFirstAndAnnotatesTheLastDie) {
   EXPECT_EQ(write_json(with_trace.to_dict()), write_json(without.to_dict()));
   EXPECT_EQ(traced.ranges, 4);
   EXPECT_EQ(trace.entries.back().get_text("label"), "clash.d2");
+}
+
+// Each die of a clash is a six-sided die: four ranged draws 1..6, logged with those bounds.
+TEST(DuelClashTest, EveryClashDieIsARangedDrawFromOneToSix) {
+  testkit::RecordingRng rng(3);
+  Trace trace;
+  for (int i = 0; i < 50; ++i) {
+    ClashRoll roll = Duel::clash(rng, 0, 0, &trace);
+    for (int64_t die : {roll.a_dice[0], roll.a_dice[1], roll.d_dice[0], roll.d_dice[1]}) {
+      EXPECT_TRUE(die >= 1 && die <= 6) << die;
+    }
+  }
+  EXPECT_EQ(rng.draws, std::vector<testkit::Draw>(200, testkit::range_draw(1, 6)));
+  ASSERT_EQ(trace.entries.size(), 200u);
+  for (const TraceEntry& entry : trace.entries) {
+    EXPECT_EQ(entry.get_int("lo"), 1);
+    EXPECT_EQ(entry.get_int("hi"), 6);
+  }
+
+  // The blows that roll throw the same dice.
+  testkit::RecordingRng blows(5);
+  Hero hero = testkit::hero_with("FF");
+  Enemy goblin = testkit::goblin_with("FF");
+  Duel::player_attack(blows, hero, goblin, "swing", 1, nullptr);
+  Duel::player_skill(blows, goblin, "swing", 1, nullptr);
+  Duel::enemy_attack(blows, goblin, hero, 1, 1, nullptr);
+  EXPECT_EQ(blows.draws, std::vector<testkit::Draw>(12, testkit::range_draw(1, 6)));
 }
 
 TEST(DuelClashTest, LuckDrawsOnlyForAChanceAboveZero) {

@@ -113,6 +113,41 @@ TEST(EnemyTest, FactoriesGiveEachKindItsLifeForTheDepth) {
   }
 }
 
+// A summoned skelly faces the first open side in the order N, E, S, W, and keeps E when none is:
+// every set of open sides of its cell.
+TEST(EnemyTest, ASummonedSkellyTriesItsExitsNorthEastSouthWest) {
+  struct Row {
+    std::vector<int32_t> exits;
+    int32_t faces;
+  };
+  const Row rows[] = {
+      {{}, DIR_E},
+      {{DIR_N}, DIR_N},
+      {{DIR_E}, DIR_E},
+      {{DIR_S}, DIR_S},
+      {{DIR_W}, DIR_W},
+      {{DIR_N, DIR_E}, DIR_N},
+      {{DIR_N, DIR_S}, DIR_N},
+      {{DIR_N, DIR_W}, DIR_N},
+      {{DIR_E, DIR_S}, DIR_E},
+      {{DIR_E, DIR_W}, DIR_E},
+      {{DIR_S, DIR_W}, DIR_S},
+      {{DIR_N, DIR_E, DIR_S}, DIR_N},
+      {{DIR_N, DIR_E, DIR_W}, DIR_N},
+      {{DIR_N, DIR_S, DIR_W}, DIR_N},
+      {{DIR_E, DIR_S, DIR_W}, DIR_E},
+      {{DIR_N, DIR_E, DIR_S, DIR_W}, DIR_N},
+  };
+  for (const Row& row : rows) {
+    std::string sides;
+    for (int32_t d : row.exits) sides += "NESW"[d];
+    const Maze maze = walled_with_exits(row.exits);
+    EXPECT_EQ(Enemy::make_summon(Enemy::SKELLY, 1, {1, 1}, maze).dir, row.faces) << "open: " << sides;
+    // Only a skelly turns; a summoned wizard keeps E whatever is open.
+    EXPECT_EQ(Enemy::make_summon(Enemy::WIZARD, 1, {1, 1}, maze).dir, DIR_E) << "open: " << sides;
+  }
+}
+
 TEST(EnemyTest, SkellyArmourTakesOneDrawOrTwoAfterAZero) {
   struct Row {
     std::vector<int64_t> draws;

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/error_log.hpp"
 #include "core/replay/trace.hpp"
+#include "core/rules/events/event_catalogue.hpp"
 #include "core/rules/events/refusal_events.hpp"
 #include "core/rules/mode.hpp"
 #include "core/rules/run.hpp"
@@ -33,14 +36,15 @@ Array perform(game::Run& run, const std::string& action) {
   return run.act(action, action == "throw" ? -1 : 0);
 }
 
-TEST(RunDoorTest, RefusalsFollowTheModeTable) {
-  using Setup = std::function<void(game::Run&)>;
-  struct State {
-    const char* name;
-    Setup setup;
-    int32_t mode;
-  };
-  const State states[] = {
+// The situations of the mode table, each with the mode it makes.
+struct ModeState {
+  const char* name;
+  std::function<void(game::Run&)> setup;
+  int32_t mode;
+};
+
+std::vector<ModeState> mode_states() {
+  return {
       {"explore", [](game::Run&) {}, Mode::EXPLORE},
       {"hazard tell",
        [](game::Run& run) {
@@ -68,9 +72,13 @@ TEST(RunDoorTest, RefusalsFollowTheModeTable) {
        },
        Mode::CLEARED},
   };
+}
+
+TEST(RunDoorTest, RefusalsFollowTheModeTable) {
+  const std::vector<ModeState> states = mode_states();
   struct Row {
     std::string action;
-    std::array<std::string, 7> reasons;  // in the order of the states above
+    std::array<std::string, 7> reasons;  // in the order of mode_states()
   };
   const Row rows[] = {
       {"move", {"", "qte", "duel", "qte", "qte", "over", "over"}},
@@ -84,7 +92,7 @@ TEST(RunDoorTest, RefusalsFollowTheModeTable) {
       {"debug_edit", {"", "qte", "", "qte", "qte", "over", "over"}},
       {"jump", {"unknown", "unknown", "unknown", "unknown", "unknown", "unknown", "unknown"}},
   };
-  for (size_t s = 0; s < std::size(states); ++s) {
+  for (size_t s = 0; s < states.size(); ++s) {
     for (const Row& row : rows) {
       game::Run run(11);
       ready_for_everything(run);
@@ -158,6 +166,152 @@ TEST(RunDoorTest, TheActionsOwnChecksInOrder) {
     for (const Setup& step : row.setup) step(run);
     EXPECT_EQ(run.refusal(row.action), row.reason) << row.name;
   }
+}
+
+// A run whose own checks all fail: the skill is locked and spent, the bag is empty and nothing lies underfoot.
+void failing_own_checks(game::Run& run) {
+  run.turn_rules = testkit::accepting_entries();
+  run.hero.skill_unlocked = false;
+  run.hero.skill_spent = run.hero.skill_uses;
+  run.hero.slots = {BagSlot{}, BagSlot{}};
+  run.things.clear();
+}
+
+// The mode's refusal comes first; only an action the mode allows is put to its own checks.
+TEST(RunDoorTest, AModesRefusalGoesBeforeTheActionsOwnChecks) {
+  struct Row {
+    std::string action;
+    std::array<std::string, 7> reasons;  // in the order of mode_states()
+  };
+  const Row rows[] = {
+      {"skill", {"no_duel", "qte", "skill_locked", "qte", "qte", "over", "over"}},
+      {"item", {"no_item", "qte", "no_item", "qte", "qte", "over", "over"}},
+      {"cycle", {"nothing_to_cycle", "qte", "nothing_to_cycle", "qte", "qte", "over", "over"}},
+      {"swap", {"nothing_to_swap", "qte", "nothing_to_swap", "qte", "qte", "over", "over"}},
+      {"move", {"", "qte", "duel", "qte", "qte", "over", "over"}},
+      {"attack", {"no_duel", "qte", "", "qte", "qte", "over", "over"}},
+  };
+  const std::vector<ModeState> states = mode_states();
+  for (size_t s = 0; s < states.size(); ++s) {
+    for (const Row& row : rows) {
+      game::Run run(11);
+      failing_own_checks(run);
+      states[s].setup(run);
+      ASSERT_EQ(run.fsm_mode(), states[s].mode) << states[s].name;
+      EXPECT_EQ(run.refusal(row.action), row.reasons[s]) << states[s].name << " " << row.action;
+      if (row.reasons[s].empty()) continue;
+      EXPECT_EQ(perform(run, row.action), (Array{rejected_event(row.action, row.reasons[s])}))
+          << states[s].name << " " << row.action;
+    }
+  }
+
+  // A boss answers for the mode outside a duel, and still goes before the skill's own checks.
+  game::Run run(11);
+  failing_own_checks(run);
+  testkit::FakeBoss& boss = testkit::give_boss(run, "halbrand");
+  boss.refusal = "boss_lock";
+  EXPECT_EQ(run.refusal("skill"), "boss_lock");
+  boss.refusal = "";
+  EXPECT_EQ(run.refusal("skill"), "skill_locked");
+  run.hero.skill_unlocked = true;
+  EXPECT_EQ(run.refusal("skill"), "used");
+}
+
+// REFUSAL_REASONS is the catalogue's list of reasons, in its order; every reason comes from it.
+TEST(RunDoorTest, TheRefusalReasonsAreTheCataloguesList) {
+  const std::vector<std::string_view> reasons = {
+      "no_duel",         "no_qte",   "qte",       "duel",        "over",    "unknown",
+      "skill_locked",    "used",     "no_item",   "skill_ready", "key",     "nothing_to_cycle",
+      "nothing_to_swap", "too_many", "boss_lock", "necromancer", "bad_dir", "bad_grade",
+      "bad_slot",        "no_slot",  "no_change", "no_edit",     "lab",     "busy"};
+  EXPECT_EQ(std::vector<std::string_view>(REFUSAL_REASONS.begin(), REFUSAL_REASONS.end()), reasons);
+  EXPECT_TRUE(is_refusal_reason("bad_dir"));
+  EXPECT_FALSE(is_refusal_reason("bad_dri"));
+  EXPECT_FALSE(is_refusal_reason(""));
+  // The named reasons read as the list's entries.
+  static_assert(Refusal::BUSY == "busy" && Refusal::NO_DUEL == "no_duel" &&
+                Refusal::NOTHING_TO_SWAP == "nothing_to_swap");
+  // Every reason of the mode table is in the list.
+  for (const RejectRow& row : REJECT_REASONS) {
+    for (std::string_view reason : row.reasons) {
+      EXPECT_TRUE(reason.empty() || is_refusal_reason(reason)) << row.action << " " << reason;
+    }
+  }
+}
+
+// Every refusal the door gives, from the mode table, the actions' own checks and the turn rules' own, names a
+// reason of REFUSAL_REASONS, and its event is the catalogue's.
+TEST(RunDoorTest, EveryReasonTheDoorGivesIsInTheList) {
+  std::set<std::string> given;
+  auto check = [&](const Array& events, const std::string& action, const std::string& reason, const char* where) {
+    ASSERT_EQ(events.size(), 1u) << where;
+    EXPECT_EQ(events.front(), Value(rejected_event(action, reason))) << where;
+    EXPECT_EQ(event_problems(events.front()), std::vector<std::string>{}) << where;
+    EXPECT_TRUE(is_refusal_reason(events.front().if_dict()->get_text("reason"))) << where;
+    given.insert(events.front().if_dict()->get_text("reason"));
+  };
+
+  // The mode table and the own checks, over every mode and every action, with the own checks passing or not.
+  const std::string actions[] = {"move",  "throw", "item", "cycle",      "attack",
+                                 "skill", "qte",   "swap", "debug_edit", "jump"};
+  const std::vector<ModeState> states = mode_states();
+  for (const ModeState& state : states) {
+    for (const auto& own : {ready_for_everything, failing_own_checks}) {
+      for (const std::string& action : actions) {
+        game::Run run(11);
+        own(run);
+        state.setup(run);
+        const std::string reason = run.refusal(action);
+        if (reason.empty()) continue;
+        EXPECT_TRUE(is_refusal_reason(reason)) << state.name << " " << action << " " << reason;
+        check(perform(run, action), action, reason, state.name);
+      }
+    }
+  }
+  // The rest of the own checks.
+  {
+    game::Run run(11);
+    ready_for_everything(run);
+    run.hero.slots.front() = {"elixir", 1};
+    check(run.use_item(), "item", run.refusal("item"), "an elixir while the skill is ready");
+    run.hero.slots.front() = {"key", 1};
+    check(run.use_item(), "item", run.refusal("item"), "a key in hand");
+    run.things[run.maze.idx(run.hero.at)] = Thing::make(Thing::ELIXIR, run.hero.at, 4);
+    check(run.swap(0), "swap", run.refusal("swap"), "more than a stack underfoot");
+    run.duel_enemy_id = 1001;
+    run.hero.skill_spent = run.hero.skill_uses;
+    check(run.skill(), "skill", run.refusal("skill"), "a spent skill in a duel");
+  }
+
+  // The turn rules' own refusals, and the door's.
+  {
+    game::Run run(11);
+    run.hero.slots = {{"key", 1}};
+    run.things[run.maze.idx(run.hero.at)] = Thing::make(Thing::POTION, run.hero.at, 1);
+    check(run.move(-1), "move", "bad_dir", "a move with no direction");
+    check(run.move(4), "move", "bad_dir", "a move past west");
+    check(run.throw_rock(4), "throw", "bad_dir", "a throw past west");
+    check(run.swap(2), "swap", "no_slot", "a slot beyond the bag");
+    check(run.swap(0), "swap", "key", "a bag key off a medallion floor");
+    check(run.debug_edit(run.stats, run.hero.immortal, run.hero.infinite_skill), "debug_edit", "no_change",
+          "an edit that changes nothing");
+    check(run.replay_edit(), "debug_edit", "no_edit", "no planned edit");
+    check(run.act("jump"), "jump", "unknown", "an unknown action");
+    check(run.lab_respawn(Enemy::GOBLIN, {0, 0}), "lab_respawn", "lab", "a respawn outside a lab");
+    run.lab = true;
+    check(run.lab_respawn(Enemy::GOBLIN, run.hero.at), "lab_respawn", "busy", "a respawn on the hero");
+    run.duel_enemy_id = 1001;
+    pend(run, "parry", pending_duel_defend(1001, 1));
+    check(run.resolve_qte(4), "qte", "bad_grade", "a parry grade past its best");
+    ErrorLogCapture log;
+    pend(run, "parry", PendingQte{{"slot", "nowhere"}, {"id", 1001}, {"grade", 1}});
+    check(run.resolve_qte(1), "qte", "bad_slot", "a challenge with no resume point");
+  }
+  // Only the boss reasons, which no boss gives yet, are not met.
+  std::set<std::string> listed(REFUSAL_REASONS.begin(), REFUSAL_REASONS.end());
+  listed.erase("boss_lock");
+  listed.erase("necromancer");
+  EXPECT_EQ(given, listed);
 }
 
 TEST(RunDoorTest, TheBossDecidesASkillOutsideADuel) {
@@ -291,6 +445,41 @@ TEST(RunDoorTest, DebugEditsAreRecordedForReplays) {
   run.debug_edit({}, true, true);
   EXPECT_EQ(run.inputs, "SDD");
   EXPECT_EQ(run.edits.size(), 2u);
+}
+
+// The gain of a debug edit is the larger rise of max_hp and start_hp, so a start_hp rise heals.
+TEST(RunDoorTest, ADebugEditHealsTheLargerRiseOfMaxAndStartHp) {
+  struct Row {
+    const char* name;
+    Dict stats;
+    int64_t hp, max_hp;
+    std::string line;  // the hit-point line of the change list, empty for none
+  };
+  const Row rows[] = {
+      {"start_hp alone", {{"start_hp", 4}}, 4, 4, "hp 2/4->4/4"},
+      {"start_hp more than max_hp", {{"max_hp", 6}, {"start_hp", 6}}, 6, 6, "hp 2/4->6/6"},
+      {"max_hp more than start_hp", {{"max_hp", 8}, {"start_hp", 4}}, 6, 8, "hp 2/4->6/8"},
+      {"max_hp alone", {{"max_hp", 6}}, 4, 6, "hp 2/4->4/6"},
+      {"start_hp lowered", {{"start_hp", 1}}, 2, 4, ""},
+  };
+  for (const Row& row : rows) {
+    game::Run run(11);
+    ASSERT_EQ(run.hero.hp(), 2);
+    ASSERT_EQ(run.hero.life.max_hp, 4);
+    Dict stats = run.stats;
+    for (const auto& [key, value] : row.stats) stats.set(key, value);
+    const Array events = run.debug_edit(stats, false, false);
+    ASSERT_EQ(events.size(), 1u) << row.name;
+    const Dict& edit = *events.front().if_dict();
+    EXPECT_EQ(edit.get_text("kind"), "debug_edit") << row.name;
+    EXPECT_EQ(run.hero.hp(), row.hp) << row.name;
+    EXPECT_EQ(run.hero.life.max_hp, row.max_hp) << row.name;
+    const Array* changes = edit.get("changes").if_array();
+    ASSERT_NE(changes, nullptr);
+    const std::string first = changes->empty() ? "" : changes->front().as_text();
+    EXPECT_EQ(first.starts_with("hp ") ? first : "", row.line) << row.name;
+    EXPECT_EQ(run.inputs, "D");
+  }
 }
 
 TEST(RunDoorTest, ReplayEditsApplyThePlanAtTheirLetter) {

@@ -1,11 +1,15 @@
-// Random legal play over many seeds: the run's rules always hold, nothing crashes, and playing the recorded
-// letters and edits again from the same seed retraces the same state after every step.
+// Random legal play over many seeds: the run's rules always hold, every event the run returns is one the event
+// catalogue describes, nothing crashes, and playing the recorded letters and edits again from the same seed
+// retraces the same state after every step.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "base/json.hpp"
+#include "core/replay/trace.hpp"
+#include "core/rules/events/event_catalogue.hpp"
 #include "core/rules/run.hpp"
 #include "random_player.hpp"
 
@@ -27,6 +31,18 @@ constexpr int64_t MAX_ACTIONS = 400;
 
 class TurnProperty : public testing::TestWithParam<Start> {};
 
+// The first event of the list that the catalogue does not describe, with its faults; empty when all conform.
+std::string nonconforming(const Array& events) {
+  for (const Value& event : events) {
+    const std::vector<std::string> problems = event_problems(event);
+    if (problems.empty()) continue;
+    std::string text = write_json(Trace::json_safe(event));
+    for (const std::string& problem : problems) text += "\n  " + problem;
+    return text;
+  }
+  return "";
+}
+
 TEST_P(TurnProperty, RandomPlayKeepsTheRulesAndReplaysToTheSameStates) {
   const Start& start = GetParam();
   for (int64_t seed = 1; seed <= SEEDS; ++seed) {
@@ -38,7 +54,8 @@ TEST_P(TurnProperty, RandomPlayKeepsTheRulesAndReplaysToTheSameStates) {
     std::vector<uint32_t> hashes;
     for (int64_t n = 0; n < MAX_ACTIONS && !run.over; ++n) {
       const size_t letters = run.inputs.size();
-      player.play(run);
+      const Array events = player.play(run);
+      ASSERT_EQ(nonconforming(events), "") << "after action " << n << " (" << run.inputs << ")";
       const std::vector<std::string> broken = run.invariants();
       ASSERT_TRUE(broken.empty()) << "after action " << n << " (" << run.inputs << "): " << broken.front();
       if (run.inputs.size() > letters) hashes.push_back(run.state_hash());
@@ -48,7 +65,8 @@ TEST_P(TurnProperty, RandomPlayKeepsTheRulesAndReplaysToTheSameStates) {
     game::Run again(seed, start.rooms, {}, "", start.floor, true, stats, {}, start.mode);
     again.edit_plan = run.edits;
     for (size_t i = 0; i < run.inputs.size(); ++i) {
-      testkit::replay_letter(again, run.inputs[i]);
+      const Array events = testkit::replay_letter(again, run.inputs[i]);
+      ASSERT_EQ(nonconforming(events), "") << "letter " << i << " of " << run.inputs;
       ASSERT_EQ(again.state_hash(), hashes[i]) << "letter " << i << " of " << run.inputs;
     }
     EXPECT_EQ(again.inputs, run.inputs);

@@ -1,6 +1,10 @@
 #include "core/rules/events/event_catalogue.hpp"
 
+#include <fmt/format.h>
 #include <algorithm>
+#include <limits>
+
+#include "core/rules/events/refusal_events.hpp"
 
 namespace game {
 namespace {
@@ -60,11 +64,11 @@ constexpr EventForm FORMS[] = {
 
     // Duels.
     {"duel_start", "", "id enemy_kind at dir pips"},
-    {"qte", "duel", "qte id slot | grade"},
+    {"qte", "duel", "qte id slot | [grade]"},
     {"qte_result", "", "qte grade slot"},
     {"windup", "", "by id crit grade"},
     {"clash", "", "by id a_dice d_dice a_mod d_mod margin band"},
-    {"sure", "", "by id qte grade band damage | lucky"},
+    {"sure", "", "by id qte grade band damage | [lucky]"},
     {"attack", "", "by id crit skill"},
     {"crit", "", "by id"},
     {"skill", "", "id damage"},
@@ -90,9 +94,9 @@ constexpr EventForm FORMS[] = {
     {"adventure_won", "", "boss"},
 
     // Bosses, shared.
-    {"boss_engage", "", "id at dir phase hp [skill] | enemy_kind"},
-    {"qte", "boss", "qte slot id | enemy_kind grade"},
-    {"boss_release", "", "id | enemy_kind"},
+    {"boss_engage", "", "id at dir phase hp [skill] | [enemy_kind]"},
+    {"qte", "boss", "qte slot id | [enemy_kind] [grade]"},
+    {"boss_release", "", "id | [enemy_kind]"},
     {"boss_phase", "", "id [enemy_kind] phase from hp"},
     {"boss_dead", "", "id [enemy_kind] at key"},
 
@@ -108,13 +112,13 @@ constexpr EventForm FORMS[] = {
     // The Warden.
     {"boss_step", "", "id enemy_kind from to"},
     {"boss_leap", "warden", "id enemy_kind from to reason"},
-    {"boss_shove", "warden", "id enemy_kind from to dir blocked edge | rim"},
+    {"boss_shove", "warden", "id enemy_kind from to dir blocked edge | [rim]"},
     {"bomb_lob", "", "id enemy_kind from at cells left"},
     {"bomb_warn", "", "id enemy_kind at cells left"},
     {"bomb_blast", "", "id enemy_kind bombs cells hit"},
     {"poison", "", "id enemy_kind at"},
     {"ring_crack", "", "id enemy_kind ring cells left call"},
-    {"ring_fall", "", "id enemy_kind ring cells bombs | hero_from hero_to"},
+    {"ring_fall", "", "id enemy_kind ring cells bombs | [hero_from] [hero_to]"},
     {"pool_rise", "", "id enemy_kind cells"},
     {"crate_spawn", "", "at"},
     {"edge", "", "id at hero_at cause | enemy_kind"},
@@ -153,16 +157,18 @@ std::vector<EventKey> EventForm::keys() const {
   std::string_view rest = layout;
   while (!rest.empty()) {
     const size_t end = std::min(rest.find(' '), rest.size());
-    const std::string_view word = rest.substr(0, end);
+    std::string_view word = rest.substr(0, end);
     rest.remove_prefix(std::min(end + 1, rest.size()));
     if (word == "|") {
       late = true;
-    } else if (late) {
-      keys.push_back({word, KeyRole::late});
-    } else if (word.size() > 2 && word.front() == '[' && word.back() == ']') {
-      keys.push_back({word.substr(1, word.size() - 2), KeyRole::optional});
+      continue;
+    }
+    const bool optional = word.size() > 2 && word.front() == '[' && word.back() == ']';
+    if (optional) word = word.substr(1, word.size() - 2);
+    if (late) {
+      keys.push_back({word, optional ? KeyRole::optional_late : KeyRole::late});
     } else {
-      keys.push_back({word, KeyRole::required});
+      keys.push_back({word, optional ? KeyRole::optional : KeyRole::required});
     }
   }
   return keys;
@@ -175,6 +181,70 @@ const EventForm* find_event_form(std::string_view kind, std::string_view form) {
     if (entry.kind == kind && entry.form == form) return &entry;
   }
   return nullptr;
+}
+
+std::vector<std::string> form_problems(const Dict& event, const EventForm& form) {
+  const std::vector<EventKey> keys = form.keys();
+  std::vector<std::string> problems;
+  // Where each key of the event stands in the form, "kind" at 0; the present keys must stand in rising order.
+  size_t last = 0;
+  size_t seen = 0;
+  for (const Dict::Entry& entry : event) {
+    const std::string& name = entry.first;
+    const bool first = seen++ == 0;
+    size_t at = 0;
+    if (name != "kind") {
+      auto key = std::find_if(keys.begin(), keys.end(), [&](const EventKey& k) { return k.name == name; });
+      if (key == keys.end()) {
+        problems.push_back(fmt::format("key {} is not in the catalogue", name));
+        continue;
+      }
+      at = static_cast<size_t>(key - keys.begin()) + 1;
+    }
+    if (first ? at != 0 : at <= last) problems.push_back(fmt::format("key {} out of order", name));
+    last = std::max(last, at);
+  }
+  for (const EventKey& key : keys) {
+    if (!key.may_be_absent() && !event.contains(key.name)) {
+      problems.push_back(fmt::format("{}key {} missing", key.is_late() ? "late " : "", key.name));
+    }
+  }
+  return problems;
+}
+
+std::vector<std::string> event_problems(const Value& value) {
+  const Dict* event = value.if_dict();
+  if (!event) return {"not a record"};
+  const std::string* kind = event->get("kind").if_text();
+  if (!kind) return {"no kind"};
+  if (event->begin()->first != "kind") return {fmt::format("{}: kind is not the first key", *kind)};
+
+  std::vector<std::string> nearest;
+  const EventForm* nearest_form = nullptr;
+  size_t fewest = std::numeric_limits<size_t>::max();
+  for (const EventForm& form : FORMS) {
+    if (form.kind != *kind) continue;
+    std::vector<std::string> problems = form_problems(*event, form);
+    if (problems.size() < fewest) {
+      fewest = problems.size();
+      nearest = std::move(problems);
+      nearest_form = &form;
+    }
+  }
+  if (!nearest_form) return {fmt::format("unknown kind {}", *kind)};
+
+  const std::string name = nearest_form->form.empty() ? *kind : fmt::format("{} ({})", *kind, nearest_form->form);
+  std::vector<std::string> problems;
+  for (const std::string& problem : nearest) problems.push_back(fmt::format("{}: {}", name, problem));
+  if (*kind == "rejected") {
+    const std::string* reason = event->get("reason").if_text();
+    if (reason && !is_refusal_reason(*reason)) {
+      problems.push_back(fmt::format("{}: reason {} is not a refusal reason", name, *reason));
+    } else if (!reason && event->contains("reason")) {
+      problems.push_back(fmt::format("{}: reason is not a text", name));
+    }
+  }
+  return problems;
 }
 
 }  // namespace game

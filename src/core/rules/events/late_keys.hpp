@@ -9,7 +9,8 @@
 namespace game {
 
 // Keys known only after an event was built. Each is appended after the event's other keys; where an event takes
-// two, set them in the order listed here.
+// two, set them in the order listed here. The catalogue lists them after "|", in brackets where only a named
+// case carries them (all but "visible" and the enemy kind of the Warden's edge events).
 
 // On "enemy_move" and "enemy_turn": whether the hero could see it, decided once the whole action is known.
 inline void set_visible(GameEvent& event, bool visible) { event.set("visible", visible); }

@@ -227,6 +227,24 @@ TEST(EventBuilders, EveryFormBuildsItsKeysInTheCatalogueOrder) {
   }
 }
 
+// With every optional and late key set a built event is one the run may return; built bare it lacks only the late
+// keys that every such event carries.
+TEST(EventBuilders, EveryFullSampleConformsAndABareOneLacksOnlyItsLateKeys) {
+  for (const Sample& sample : samples()) {
+    SCOPED_TRACE(std::string(sample.kind) + " " + std::string(sample.form));
+    EXPECT_EQ(event_problems(sample.full), std::vector<std::string>{});
+    const EventForm* form = find_event_form(sample.kind, sample.form);
+    ASSERT_NE(form, nullptr);
+    const std::string name = sample.form.empty() ? std::string(sample.kind)
+                                                 : std::string(sample.kind) + " (" + std::string(sample.form) + ")";
+    std::vector<std::string> late;
+    for (const EventKey& key : form->keys()) {
+      if (key.role == KeyRole::late) late.push_back(name + ": late key " + std::string(key.name) + " missing");
+    }
+    EXPECT_EQ(event_problems(sample.bare), late);
+  }
+}
+
 TEST(EventBuilders, EveryCatalogueFormHasExactlyOneBuilderSample) {
   std::multiset<std::pair<std::string_view, std::string_view>> sampled;
   for (const Sample& sample : samples()) sampled.insert({sample.kind, sample.form});
