@@ -4,12 +4,14 @@
 // its bounds (reals in [0, REAL_BOUND] without a negative zero, hit points at least 1, start_hp never above
 // max_hp), keeps a given stat that is already sound, and changes nothing in a set it has cleaned.
 #include <fmt/format.h>
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/json_readers.hpp"
 #include "core/rules/attributes.hpp"
