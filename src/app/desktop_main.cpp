@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/capture_file.hpp"
+#include "platform/capture_file.hpp"
 #include "app/desktop_options.hpp"
 #include "app/frame_limit.hpp"
 #include "app/game_scenes.hpp"

@@ -3,12 +3,10 @@
 // With --capture the sheet is drawn once into a render target of its size (times the scale), read back
 // and written, and the program ends; otherwise a window shows it scrolling. The browser build always
 // captures at 1x, hands the PNG bytes to the page (window.kitSheetPng), then shows the sheet.
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -19,6 +17,7 @@
 #include "base/error_log.hpp"
 #include "base/packaged_data.hpp"
 #include "base/project_config.hpp"
+#include "platform/capture_file.hpp"
 #include "platform/host.hpp"
 #include "platform/letter_box.hpp"
 #include "ui/board/kit_sheet.hpp"
@@ -65,20 +64,6 @@ Image capture_sheet(GlCanvas& canvas, int32_t scale) {
   return canvas.capture(target);
 }
 
-#ifndef __EMSCRIPTEN__
-bool write_capture(const Image& sheet, const std::string& path) {
-  const std::string png = sheet.encode_png();
-  if (png.empty()) {
-    ErrorLog::report("the sheet could not be drawn");
-    return false;
-  }
-  std::ofstream file(path, std::ios::binary);
-  file << png;
-  file.close();
-  if (!file) ErrorLog::report(fmt::format("cannot write the capture to {}", path));
-  return static_cast<bool>(file);
-}
-#endif
 
 int run(const std::vector<std::string_view>& arguments) {
   const std::optional<PackagedData> found = PackagedData::from_arguments(arguments);

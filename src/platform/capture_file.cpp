@@ -1,4 +1,4 @@
-#include "app/capture_file.hpp"
+#include "platform/capture_file.hpp"
 
 #include <fmt/format.h>
 
@@ -8,10 +8,10 @@
 
 namespace game {
 
-bool write_capture(const Image& view, const std::string& path) {
-  const std::string png = view.encode_png();
+bool write_capture(const Image& image, const std::string& path) {
+  const std::string png = image.encode_png();
   if (png.empty()) {
-    ErrorLog::report("the view could not be captured");
+    ErrorLog::report("the image could not be encoded");
     return false;
   }
   std::ofstream file(path, std::ios::binary);
