@@ -164,5 +164,59 @@ TEST(TurnArchers, AKillingShotIsDeathByArrowAndEndsTheArchersTurn) {
   EXPECT_TRUE(run.over);
 }
 
+// A level whose alert archer has no line to the hero, the walls to close on it, and where the archer stands after
+// its turn.
+struct RepositionCase {
+  const char* name;
+  std::vector<std::string> rows;
+  std::vector<std::pair<Point, int32_t>> closed;
+  Point stands_on;
+};
+
+TEST(TurnArchers, RepositioningBreaksItsTiesInOrder) {
+  const std::vector<RepositionCase> cases = {
+      // North-east and south-west both have a line: the first in king-step order wins.
+      {"equally near a line", {".....", ".a...", "..@..", ".....", "....."}, {}, {2, 0}},
+      // South-east and south are both one step from a line; south is out of the hero's reach.
+      {"out of reach beats in reach", {"...", "a@.", "...", "...", "..."}, {}, {0, 2}},
+      // No line anywhere: north-east and south-west are as far from the hero as its own cell and the rest nearer,
+      // so it stays.
+      {"no better cell keeps its place",
+       {"BB...", "Ba...", ".....", ".....", "....@"},
+       {{{4, 4}, DIR_N}, {{4, 4}, DIR_W}},
+       {1, 1}},
+      // No line anywhere: south-east is walled off from the hero, south-west is not, both beside it.
+      {"walled off beats open beside the hero", {"BaB", ".@.", "..."}, {{{1, 1}, DIR_E}}, {2, 1}},
+  };
+  for (const RepositionCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    game::Run run(1);
+    testkit::lay_out(run, c.rows);
+    for (const auto& [cell, dir] : c.closed) testkit::close_wall(run.maze, cell, dir);
+    testkit::add_rooms(run.maze, {{0, 0, run.maze.width, run.maze.height}});
+    run.refresh_fog();
+    Enemy& archer = run.enemies.front();
+    archer.alert = true;
+    Array events;
+    Turn::_archers_act(run, events);
+    EXPECT_EQ(archer.at, c.stands_on);
+  }
+}
+
+TEST(TurnArchers, AKillingShotEndsTheMove) {
+  game::Run run(1);
+  // The hero steps south next to the goblin and into the archer's line.
+  testkit::lay_out(run, {"@..", ".g.", "...", "a.."});
+  testkit::add_rooms(run.maze, {{0, 0, 3, 4}});
+  run.refresh_fog();
+  run.enemies[1].alert = true;
+  run.hero.life = Life(2, 1);
+  const Array events = Turn::move(run, DIR_S);
+  EXPECT_EQ(testkit::kinds_of(events).back(), "death");
+  EXPECT_EQ(testkit::first_of(events, "death").get_text("cause"), "arrow");
+  EXPECT_TRUE(testkit::first_of(events, "duel_start").empty());
+  EXPECT_EQ(run.duel_enemy_id, Run::NO_ENEMY);
+}
+
 }  // namespace
 }  // namespace game

@@ -75,6 +75,12 @@ inline void lay_out(Run& run, const std::vector<std::string>& rows) {
   run.refresh_fog();
 }
 
+// The run's next draw on dice, leaving dice where it is: a step that draws nothing leaves it the same.
+inline uint32_t next_dice_draw(const Run& run) {
+  Rng dice = run.dice;
+  return dice.raw();
+}
+
 // The kinds of the events, in order: the shape of a turn at a glance.
 inline std::vector<std::string> kinds_of(const Array& events) {
   std::vector<std::string> kinds;

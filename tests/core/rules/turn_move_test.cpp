@@ -110,6 +110,25 @@ TEST(TurnMoveTest, TheFogFollowsTheStep) {
   EXPECT_TRUE(run.fog.is_visible(edge));
 }
 
+// The hero steps into a room of the lab: the hole there is set again, the fog shows the room, archer 2 (alert
+// already) shoots down the column, archer 3 notices the hero, and goblin 1 beside the new cell opens a duel.
+TEST(TurnMoveTest, TheWorldAnswersAStepWithTheLabThenTheFogThenTheArchersThenTheScan) {
+  game::Run run(4);
+  testkit::lay_out(run, {"#...O", "@.g..", "#....", "#a..a"});
+  testkit::add_rooms(run.maze, {Rect{1, 0, 4, 4}});
+  run.lab = true;
+  run.enemies[1].alert = true;
+  run.refresh_fog();
+  ASSERT_FALSE(run.fog.is_visible({4, 3}));
+  const Array events = Turn::move(run, DIR_E);
+  EXPECT_EQ(testkit::kinds_of(events), (Kinds{"move", "rearm", "shot", "hit", "archer_alert", "duel_start"}));
+  EXPECT_EQ(testkit::first_of(events, "shot").get_int("id"), 2);
+  EXPECT_EQ(testkit::first_of(events, "archer_alert").get_int("id"), 3);
+  EXPECT_EQ(run.duel_enemy_id, 1);
+  // The fog saw the hole after it became a crack again.
+  EXPECT_EQ(run.fog.remembered({4, 0}), (Dict{{"kind", "crack"}}));
+}
+
 TEST(TurnMoveTest, StepsKeepTheTracesRoomInStep) {
   game::Run run(4);
   testkit::lay_out(run, {"@...", "...."});

@@ -73,6 +73,7 @@ struct Flight {
 TEST(TurnThrow, TheRockStopsAtTheFirstObstacle) {
   const std::vector<Flight> cases = {
       {"the dark ahead", {"@..."}, false, DIR_E, "[1,0]", -1, "fog"},
+      {"an enemy in the dark", {"@.g"}, false, DIR_E, "[1,0]", -1, "fog"},
       {"the edge right ahead", {"@.."}, true, DIR_N, "[0,0]", -1, "wall"},
       {"a closed wall right ahead", {"@#."}, false, DIR_E, "[0,0]", -1, "wall"},
       {"the end of the corridor", {"@.."}, true, DIR_E, "[2,0]", -1, "wall"},
@@ -109,10 +110,12 @@ TEST(TurnThrow, AThrowCountsATurnAndTurnsTheHero) {
 
 TEST(TurnThrow, TheWorldAnswersAThrow) {
   game::Run run(1);
-  lay_out(run, {"@.", "g."});
+  // The skelly beyond the void patrols on east.
+  lay_out(run, {"@.#..", "g.#k."});
   EXPECT_EQ(
       json_of(Turn::throw_rock(run, DIR_N)),
       R"([{"kind":"throw","from":[0,0],"to":[0,0],"dir":0,"hit_id":-1,"stop":"wall"},)"
+      R"({"kind":"enemy_move","id":2,"enemy_kind":"skelly","from":[3,1],"to":[4,1],"dir":1},)"
       R"({"kind":"duel_start","id":1,"enemy_kind":"goblin","at":[0,1],"dir":2,"pips":[{"fill":2,"armored":false}]}])");
 }
 

@@ -50,6 +50,18 @@ TEST(TurnScanTest, TheNeighbourThatSteppedUpWinsElseTheFirstInDirectionOrder) {
   }
 }
 
+TEST(TurnScanTest, TheScanAfterAKillForgetsWhoSteppedUpBefore) {
+  game::Run run(3);
+  // In a duel with goblin 3 south of the hero; goblin 2 to the west stepped up on the turn the duel began.
+  testkit::lay_out(run, {".g.", "g@.", ".g."});
+  run.duel_enemy_id = 3;
+  run.enemies[1].moved_this_turn = true;
+  Array events;
+  Turn::_kill_and_rescan(run, events);
+  EXPECT_EQ(testkit::first_of(events, "duel_start").get_int("id"), 1);
+  EXPECT_EQ(run.duel_enemy_id, 1);
+}
+
 TEST(TurnScanTest, ALoneNeighbourOpensTheDuelWithItsSpan) {
   game::Run run(3);
   testkit::lay_out(run, {"@g", ".."});

@@ -99,8 +99,10 @@ TEST(TurnSkellies, PatrolStepsOnTinyLevels) {
     Trace trace;
     run.start_trace(trace);
     const size_t from = trace.entries.size();
+    const uint32_t next_draw = testkit::next_dice_draw(run);
     Array events;
     Turn::_enemies_act(run, events);
+    EXPECT_EQ(testkit::next_dice_draw(run), next_draw);
     EXPECT_EQ(json_of(events), c.events);
     EXPECT_EQ(decisions_since(trace, from), c.decisions);
     EXPECT_EQ(run.enemies.front().dir, c.heading_after);
@@ -166,8 +168,10 @@ TEST(TurnSkellies, RaisedSkellyChasesGivesUpAndRearmsOnlyOnceOutOfRange) {
     SCOPED_TRACE("turn " + std::to_string(i + 1));
     run.hero.at = {s.hero_x, 0};
     const size_t from = trace.entries.size();
+    const uint32_t next_draw = testkit::next_dice_draw(run);
     Array events;
     Turn::_enemies_act(run, events);
+    EXPECT_EQ(testkit::next_dice_draw(run), next_draw);
     const Enemy& skelly = run.enemies.front();
     EXPECT_EQ(testkit::kinds_of(events), s.kinds);
     EXPECT_EQ(testkit::first_of(events, "enemy_move").get_bool("chase"), s.chased);
