@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/rules/events/refusal_events.hpp"
+
 namespace game {
 
 class Run;
@@ -26,7 +28,7 @@ class Boss {
   // The boss's state as one text, hashed last into the run's state hash.
   virtual std::string signature() const = 0;
   // Why the hero's skill is refused outside a duel on this floor; empty when it may go ahead.
-  virtual std::string skill_refusal(const Run&) const { return "no_duel"; }
+  virtual std::string skill_refusal(const Run&) const { return std::string(Refusal::NO_DUEL); }
   // The boss's own consistency rules that the run's state breaks, one text each.
   virtual std::vector<std::string> invariants(const Run&) const { return {}; }
 
