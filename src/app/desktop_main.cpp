@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/capture_file.hpp"
 #include "app/desktop_options.hpp"
 #include "app/frame_limit.hpp"
 #include "app/game_scenes.hpp"
 #include "base/error_log.hpp"
 #include "base/packaged_data.hpp"
 #include "base/project_config.hpp"
+#include "platform/capture_file.hpp"
 #include "platform/host.hpp"
 #include "platform/user_arguments.hpp"
 
