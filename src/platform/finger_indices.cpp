@@ -25,4 +25,14 @@ std::optional<int32_t> FingerIndices::release(int64_t id) {
   return index;
 }
 
+std::optional<PlatformEvent> FingerIndices::event(FingerChange change, int64_t id, Vec2 at) {
+  if (change == FingerChange::Down) return TouchEvent(press(id), at, true);
+  if (change == FingerChange::Move) {
+    if (std::optional<int32_t> index = find(id)) return DragEvent(*index, at);
+    return std::nullopt;
+  }
+  if (std::optional<int32_t> index = release(id)) return TouchEvent(*index, at, false);
+  return std::nullopt;
+}
+
 }  // namespace game

@@ -74,13 +74,10 @@ std::optional<PlatformEvent> SdlInput::finger(const SDL_TouchFingerEvent& finger
   int height = 0;
   SDL_GetWindowSize(window_, &width, &height);
   const Vec2 at = view_point(finger.x * static_cast<float>(width), finger.y * static_cast<float>(height));
-  if (finger.type == SDL_FINGERDOWN) return TouchEvent(fingers_.press(finger.fingerId), at, true);
-  if (finger.type == SDL_FINGERUP) {
-    if (std::optional<int32_t> index = fingers_.release(finger.fingerId)) return TouchEvent(*index, at, false);
-    return std::nullopt;
-  }
-  if (std::optional<int32_t> index = fingers_.find(finger.fingerId)) return DragEvent(*index, at);
-  return std::nullopt;
+  const FingerChange change = finger.type == SDL_FINGERDOWN ? FingerChange::Down
+                               : finger.type == SDL_FINGERUP  ? FingerChange::Up
+                                                              : FingerChange::Move;
+  return fingers_.event(change, finger.fingerId, at);
 }
 
 std::optional<PlatformEvent> SdlInput::window_change(const SDL_WindowEvent& change) {

@@ -97,14 +97,11 @@ EM_BOOL WebInput::on_touch(int type, const EmscriptenTouchEvent* touch, void* in
 
 std::optional<PlatformEvent> WebInput::touch_point(int type, const EmscriptenTouchPoint& point,
                                                    const PageCanvas& canvas) {
-  const Vec2 at = canvas.view_point(point.targetX, point.targetY);
-  if (type == EMSCRIPTEN_EVENT_TOUCHSTART) return TouchEvent(fingers_.press(point.identifier), at, true);
-  if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-    if (std::optional<int32_t> index = fingers_.find(point.identifier)) return DragEvent(*index, at);
-    return std::nullopt;
-  }
-  if (std::optional<int32_t> index = fingers_.release(point.identifier)) return TouchEvent(*index, at, false);
-  return std::nullopt;
+  // A cancelled touch lifts its finger as an ended one does.
+  const FingerChange change = type == EMSCRIPTEN_EVENT_TOUCHSTART  ? FingerChange::Down
+                              : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? FingerChange::Move
+                                                                   : FingerChange::Up;
+  return fingers_.event(change, point.identifier, canvas.view_point(point.targetX, point.targetY));
 }
 
 EM_BOOL WebInput::on_key(int type, const EmscriptenKeyboardEvent* key, void* input) {

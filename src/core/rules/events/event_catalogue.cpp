@@ -1,6 +1,7 @@
 #include "core/rules/events/event_catalogue.hpp"
 
 #include <fmt/format.h>
+
 #include <algorithm>
 #include <limits>
 
