@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace game {
 
 // The third boss, in his crypt.
 class Necromancer {
  public:
+  // The name the narration calls him by.
+  static constexpr std::string_view SHORT = "Zerie";
   // The side of the crypt; also the area of a wizard he summons.
   static constexpr int32_t SIZE = 9;
   // Sight steps that cover the whole crypt.

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace game {
 
 // The boss of the shrinking hall.
 class Warden {
  public:
+  // The name the narration calls him by.
+  static constexpr std::string_view SHORT = "Marrogh";
   // Sight steps that cover the whole hall.
   static constexpr int32_t SIGHT_ALL = 81;
 };
