@@ -23,6 +23,10 @@ class Boss {
 
   // The boss's kind key: "halbrand", "necromancer" or "warden".
   virtual std::string foe() const = 0;
+  int64_t max_hp() const { return HP; }
+  // The full title, and the name the boss floor's banner shows.
+  std::string display_name() const;
+  std::string short_name() const;
   // Halbrand and the Warden fight in exchanges of blows; the Necromancer is struck by bumps and throws.
   virtual bool exchange_boss() const { return false; }
   // The boss's state as one text, hashed last into the run's state hash.

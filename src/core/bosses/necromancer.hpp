@@ -17,6 +17,8 @@ class Necromancer {
   // A raised skelly chases a hero within this many steps, for at most CHASE_TURNS steps at a time.
   static constexpr int64_t CHASE_RANGE = 4;
   static constexpr int64_t CHASE_TURNS = 5;
+  // Turns on his clock.
+  static constexpr int64_t CLOCK = 10;
 };
 
 }  // namespace game

@@ -12,6 +12,10 @@ class Warden {
   static constexpr std::string_view SHORT = "Marrogh";
   // Sight steps that cover the whole hall.
   static constexpr int32_t SIGHT_ALL = 81;
+  // The tell slot of the broken edge.
+  static constexpr std::string_view SLOT_EDGE = "boss_edge";
+  // Turns from a crack to the fall of its cell.
+  static constexpr int64_t CRACK_TURNS = 3;
 };
 
 }  // namespace game
