@@ -289,6 +289,11 @@ TEST(QteKinds, OnlyStrikesAndSwingsDrawTheirZonesAndFromTheOverlaysOwnGenerator)
     f.start(kind, {{"dirs", Array{0, 1, 2}}});
     EXPECT_TRUE(f.overlay->is_active()) << kind;
     EXPECT_TRUE(f.zones->exhausted()) << kind;
+    // The gold band's edge is drawn before the impact point.
+    if (kind == "swing") {
+      EXPECT_DOUBLE_EQ(f.c().swing_gold_lo, 0.48);
+      EXPECT_DOUBLE_EQ(f.c().swing_impact, 0.08 + 0.75 * 0.27);
+    }
   }
 }
 
