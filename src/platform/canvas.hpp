@@ -25,8 +25,12 @@ class Canvas {
   // Draws into the render target until the matching pop_target; targets nest.
   virtual void push_target(const Texture& target) = 0;
   virtual void pop_target() = 0;
-  // Replaces every pixel of the present target.
+  // Replaces every pixel of the present target (inside the clip).
   virtual void clear(Color color) = 0;
+  // Draws into the present target only inside the rectangle, as the current transform places it, and inside
+  // every clip pushed before it on that target, until the matching pop_clip.
+  virtual void push_clip(RectF rect) = 0;
+  virtual void pop_clip() = 0;
 
   // Transforms compose: a pushed transform applies inside the ones already pushed.
   void push_transform(const Transform& transform);

@@ -18,4 +18,8 @@ void RecordingCanvas::pop_target() { calls_.push_back({Call::Kind::PopTarget, {}
 
 void RecordingCanvas::clear(Color color) { calls_.push_back({Call::Kind::Clear, {}, {}, {}, color, transform()}); }
 
+void RecordingCanvas::push_clip(RectF rect) { calls_.push_back({Call::Kind::PushClip, {}, {}, rect, {}, transform()}); }
+
+void RecordingCanvas::pop_clip() { calls_.push_back({Call::Kind::PopClip, {}, {}, {}, {}, transform()}); }
+
 }  // namespace game

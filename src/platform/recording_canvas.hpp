@@ -10,12 +10,12 @@ namespace game {
 class RecordingCanvas : public Canvas {
  public:
   struct Call {
-    enum class Kind { Texture, Fill, PushTarget, PopTarget, Clear };
+    enum class Kind { Texture, Fill, PushTarget, PopTarget, Clear, PushClip, PopClip };
 
     Kind kind = Kind::Texture;
     Texture texture;      // the drawn texture or the pushed target
     RectF source;         // texture draws
-    RectF destination;    // texture draws and fills, as given
+    RectF destination;    // texture draws, fills and clips, as given
     Color color;          // the tint, the fill colour or the clear colour
     Transform transform;  // the transform in force
   };
@@ -25,6 +25,8 @@ class RecordingCanvas : public Canvas {
   void push_target(const Texture& target) override;
   void pop_target() override;
   void clear(Color color) override;
+  void push_clip(RectF rect) override;
+  void pop_clip() override;
 
   const std::vector<Call>& calls() const { return calls_; }
   void forget() { calls_.clear(); }

@@ -1,6 +1,7 @@
 #include "platform/gl/gl_canvas.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <utility>
 
@@ -167,7 +168,7 @@ GlCanvas::DeviceTexture* GlCanvas::device_texture(const Texture& texture) {
 
 void GlCanvas::begin_frame(int32_t width, int32_t height) {
   surfaces_.clear();
-  screen_ = {0, width, height, {}};
+  screen_ = {0, width, height, {}, {}};
   use_surface(screen_);
 }
 
@@ -187,6 +188,48 @@ void GlCanvas::use_surface(const Surface& surface) {
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
+  apply_clip(surface);
+}
+
+void GlCanvas::apply_clip(const Surface& surface) {
+  if (surface.clips.empty()) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  const RectF& clip = surface.clips.back();
+  // Rows count from the bottom on the screen, from the first row in memory (the top) in a render target.
+  const auto y = static_cast<GLint>(surface.framebuffer == 0 ? surface.height - clip.y - clip.h : clip.y);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(static_cast<GLint>(clip.x), y, static_cast<GLsizei>(clip.w), static_cast<GLsizei>(clip.h));
+}
+
+void GlCanvas::push_clip(RectF rect) {
+  flush();
+  const Transform& map = transform();
+  const Vec2 p0 = map.apply({rect.x, rect.y});
+  const Vec2 p1 = map.apply({rect.x + rect.w, rect.y + rect.h});
+  Surface& surface = current_surface();
+  float left = std::floor(std::min(p0.x, p1.x));
+  float top = std::floor(std::min(p0.y, p1.y));
+  float right = std::ceil(std::max(p0.x, p1.x));
+  float bottom = std::ceil(std::max(p0.y, p1.y));
+  const RectF outer = surface.clips.empty()
+                          ? RectF{0.0f, 0.0f, static_cast<float>(surface.width), static_cast<float>(surface.height)}
+                          : surface.clips.back();
+  left = std::max(left, outer.x);
+  top = std::max(top, outer.y);
+  right = std::max(left, std::min(right, outer.x + outer.w));
+  bottom = std::max(top, std::min(bottom, outer.y + outer.h));
+  surface.clips.push_back({left, top, right - left, bottom - top});
+  apply_clip(surface);
+}
+
+void GlCanvas::pop_clip() {
+  Surface& surface = current_surface();
+  if (surface.clips.empty()) return;
+  flush();
+  surface.clips.pop_back();
+  apply_clip(surface);
 }
 
 void GlCanvas::draw_texture(const Texture& texture, RectF source, RectF destination, Color tint) {
@@ -250,7 +293,7 @@ void GlCanvas::flush() {
 void GlCanvas::push_target(const Texture& target) {
   if (!target.is_render_target()) return;
   flush();
-  surfaces_.push_back({device_texture(target)->framebuffer, device_width(target), device_height(target), target});
+  surfaces_.push_back({device_texture(target)->framebuffer, device_width(target), device_height(target), target, {}});
   use_surface(surfaces_.back());
 }
 

@@ -39,6 +39,9 @@ class GlCanvas : public Canvas {
   void push_target(const Texture& target) override;
   void pop_target() override;
   void clear(Color color) override;
+  // A scissor rectangle: the transformed rectangle's bounds, whole pixels, inside the enclosing clip.
+  void push_clip(RectF rect) override;
+  void pop_clip() override;
 
   // The pixels of a render target as drawn so far; an empty image for anything else.
   Image capture(const Texture& target);
@@ -52,6 +55,7 @@ class GlCanvas : public Canvas {
     int32_t width = 0;
     int32_t height = 0;
     Texture target;  // held so that it lives while drawn into
+    std::vector<RectF> clips;  // in the surface's pixels, innermost last
   };
   struct DeviceTexture;
 
@@ -61,6 +65,8 @@ class GlCanvas : public Canvas {
   int32_t device_height(const Texture& texture) const;
   DeviceTexture* device_texture(const Texture& texture);
   void use_surface(const Surface& surface);
+  Surface& current_surface() { return surfaces_.empty() ? screen_ : surfaces_.back(); }
+  static void apply_clip(const Surface& surface);
   void add_quad(const Texture& texture, const RectF& corners, const RectF& texcoords, Color color);
   void flush();
 

@@ -147,5 +147,27 @@ TEST_F(GlCanvasTest, ManyQuadsOfAlternatingTexturesKeepTheirOrder) {
   }
 }
 
+TEST_F(GlCanvasTest, AClipKeepsDrawingInsideItAndInsideTheClipAroundIt) {
+  constexpr Pixel RED{255, 0, 0, 255};
+  Image image = drawn(8, 6, [](Canvas& c) {
+    c.push_transform(Transform::translation(1.0f, 1.0f));
+    c.push_clip({1.0f, 1.0f, 5.0f, 3.0f});
+    c.push_clip({0.0f, 2.0f, 4.0f, 9.0f});
+    c.fill_rect({0.0f, 0.0f, 8.0f, 6.0f}, Color::hex(0xff0000));
+    c.pop_clip();
+    c.pop_clip();
+    c.pop_transform();
+    c.fill_rect({7.0f, 5.0f, 1.0f, 1.0f}, Color::hex(0xff0000));
+  });
+  // The inner clip ends up at x 2 to 5, y 3 to 5: inside the outer one and moved by the transform.
+  for (int32_t y = 0; y < 5; ++y) {
+    for (int32_t x = 0; x < 7; ++x) {
+      const bool inside = x >= 2 && x < 5 && y >= 3 && y < 5;
+      EXPECT_EQ(image.pixel(x, y), inside ? RED : CLEAR) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(image.pixel(7, 5), RED);
+}
+
 }  // namespace
 }  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "base/point.hpp"
+#include "platform/vec2.hpp"
+
+namespace game {
+
+// The short-lived decorations of the board, each kept until its own window has passed.
+
+// One played animation at a cell, from t0 for its art's duration.
+struct Effect {
+  std::string e;  // art entry path
+  Point cell;
+  Vec2 pos;
+  double t0 = 0.0;
+  bool flip_h = false;
+  bool flip_v = false;
+};
+
+// A thing's picture kept on its cell after it left the run, until the pickup is shown.
+struct Ghost {
+  std::string e;
+  Point cell;
+  double until = 0.0;
+  bool tile = false;
+};
+
+// A rising sprite or text.
+struct Floater {
+  std::string e;
+  std::string s;
+  std::string font;
+  Vec2 pos;
+  double t0 = 0.0;
+  double dur = 0.0;
+  float rise = 0.0f;
+  bool center = false;
+  bool screen = false;
+};
+
+// An arrow, a thrown item or a lobbed bomb in flight, between two world pixel points.
+struct Shot {
+  Vec2 from;
+  Vec2 to;
+  double t0 = 0.0;
+  double dur = 0.0;
+};
+
+}  // namespace game

@@ -1,0 +1,238 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/point.hpp"
+#include "base/value.hpp"
+#include "core/floors/fog.hpp"
+#include "core/floors/maze.hpp"
+#include "core/rules/enemy.hpp"
+#include "core/rules/thing_map.hpp"
+#include "platform/color.hpp"
+#include "platform/node.hpp"
+#include "platform/signal.hpp"
+#include "platform/vec2.hpp"
+#include "ui/board/actor_view.hpp"
+#include "ui/board/art.hpp"
+#include "ui/board/board_records.hpp"
+#include "ui/board/timeline.hpp"
+#include "ui/board/toast_strip.hpp"
+#include "ui/play/hud.hpp"
+
+namespace game {
+
+class HudPort;
+class Run;
+
+// The board view of the play scene, 180 x 288 px under the top bar. It keeps its own picture of one run (actor
+// views, per-cell times, running effects) and plays every batch of events on its own clock: work that must
+// happen later goes on the timeline, and the end of every batch brings the picture back in line with the run.
+class BoardRenderer : public Node {
+ public:
+  static constexpr int32_t CELL = 32;
+  static constexpr Point VIEW = {180, static_cast<int32_t>(Hud::BOARD_BOTTOM - Hud::BOARD_TOP)};
+  static constexpr int32_t VIEW_COLS = 6;
+  static constexpr int32_t VIEW_ROWS = 9;
+  static constexpr double GLIDE = 0.16;
+  static constexpr Point ALERT_POS = {40, 6};
+  static constexpr double ALERT_HOLD = 0.15;
+  static constexpr double TRANS_STAGGER = 0.03;
+  static constexpr double DEATH_BEAT = 1.7;
+  static constexpr double FADE = 0.2;
+  static constexpr float SHIELD_SHAKE_AMP = 4.0f;
+  static constexpr double SHIELD_SHAKE_DUR = 0.3;
+  static constexpr float MARGIN_X = 10.0f;
+  static constexpr float MARGIN_TOP = 28.0f;
+  static constexpr float MARGIN_BOTTOM = 54.0f;
+  static constexpr double SUMMON_HOLD = 1.0;
+  static constexpr double HURT_HOLD = 0.4;
+  static constexpr double PHASE_BEAT = 0.5;
+  static constexpr float XRAY_ALPHA = 0.4f;
+  static constexpr float XRAY_REACH = 0.0f;
+  static constexpr int32_t ART_TOP = 4;
+  static constexpr int32_t PIP_HEAD_GAP = 3;
+  static constexpr int32_t PIP_EDGE = 3;
+  static constexpr int32_t PIP_W = 9;
+  static constexpr int32_t SHIELD_GAP = 2;
+  static constexpr Point EXPLORED_POS = {90, 56};
+  static constexpr double EXPLORED_DUR = 1.2;
+  static constexpr double WINDUP = 0.3;
+  static constexpr std::array<Color, 3> BANG_COLORS = {Art::UI_TEXT, Art::UI_GREEN, Art::UI_GOLD_HI};
+  static constexpr double BANG_HOLD = 600.0;
+  static constexpr int32_t BANG_RIM = 1;
+  static constexpr double WORD_READ = 0.4;
+  static constexpr double CLASH_READ = 0.5;
+  static constexpr std::array<std::string_view, 5> FREE_KINDS = {"rejected", "item", "cycle", "swap", "debug_edit"};
+  static constexpr size_t EDIT_TOAST_MAX = 2;
+  static constexpr double ZOOM_DUEL = 2.0;
+  static constexpr double ZOOM_TIME = 0.25;
+  static constexpr float DIM_ALPHA = 0.65f;
+  static constexpr int32_t DIM_STEP = 2;
+  static constexpr int32_t DIM_STEPS = 3;
+  static constexpr int32_t FOCUS_GAUGE_H = 30;
+  static constexpr int32_t FOCUS_TOP = 24;
+  static constexpr std::array<std::string_view, 2> MEMORY_MODES = {"on", "off"};
+  static constexpr double MODE_TEXT_DUR = 1.2;
+  static constexpr double SHOT_CELL_TIME = 0.05;
+  static constexpr double ARROW_CELL_TIME = 0.08;
+  static constexpr int32_t SHOT_SIZE = 4;
+  static constexpr Point NO_CELL = {-99, -99};
+  static constexpr Point NO_BOSS_CELL = NO_CELL;
+  static constexpr std::array<std::string_view, 3> BOSS_KINDS = Enemy::BOSS_KINDS;
+  static constexpr double NECRO_HIDE = 0.15;
+  static constexpr double NECRO_RING = 0.15;
+  static constexpr double NECRO_APPEAR = 0.25;
+  static constexpr double NECRO_TELE = 0.4;
+  static constexpr double NECRO_RISE_AT = 0.45;
+  static constexpr double NECRO_RISE_STEP = 0.12;
+  static constexpr double NECRO_RISE_SHOW = 0.3;
+  static constexpr double BOSS_CORPSE_HOLD = 0.4;
+  static constexpr double WD_LOB_RELEASE = 0.3;
+  static constexpr double WD_LOB_TIME = 0.35;
+  static constexpr int32_t WD_LOB_ARC = 24;
+  static constexpr double WD_FALL_BEAT = 0.3;
+  static constexpr double WD_EDGE_BEAT = 0.3;
+  static constexpr double WD_ZOOM_HOLD = 0.1;
+  static constexpr std::array<Point, 2> WD_CRACK_AT = {{{4, 5}, {15, 17}}};
+  // Long past, and the death fade's "none".
+  static constexpr double PAST = ActorView::PAST;
+  static constexpr double NEVER = ActorView::NEVER;
+
+  BoardRenderer();
+
+  // Binds a run and drops everything pending; the view is idle at once. The clock and the sequence go on.
+  void bind(const Run& run, bool intro = true);
+  // Lays a batch of events on the timeline; returns its length in seconds.
+  double play(const Array& events);
+  bool is_busy() const { return now < busy_until; }
+  bool words_read() const { return now >= read_until; }
+  // A banner across the board for MODE_TEXT_DUR; the empty text hides it.
+  void show_banner(std::string text);
+  // "elite" on an elite depth or a boss floor, else "floor" (also without a run).
+  static std::string floor_music(const Run* run);
+
+  const std::string& memory_mode() const { return memory_mode_; }
+  // "on" or "off"; any other value stores "on".
+  void set_memory_mode(std::string_view mode);
+  const std::string& qte_box() const { return qte_box_; }
+  // "hero" stays "hero"; any other value stores "above".
+  void set_qte_box(std::string_view box);
+
+  // Scheduling for the event choreography: a step at now plus the delay (none before now), and a reading hold.
+  void _at(double t_rel, std::function<void()> f);
+  void _hold_read(double t);
+
+  // ---- Set by the play scene. ----
+
+  HudPort* hud = nullptr;
+  Node* memory_layer = nullptr;
+  bool reveal_all = false;
+  bool paused = false;
+  float margin_bottom = MARGIN_BOTTOM;
+  float margin_left = MARGIN_X;
+  float margin_right = MARGIN_X;
+  float focus_bottom = Hud::BUTTON_ROW_TOP - Hud::BOARD_TOP;
+  double bang_until = PAST;
+
+  // 1.7 s after the moment of a death; at a descent's floor swap, just before and just after the new floor.
+  Signal<> died_shown;
+  Signal<> floor_binding;
+  Signal<> floor_swapped;
+
+  // ---- The picture, read by the drawing. ----
+
+  const Run* run() const { return run_; }
+  Maze maze;
+  const Fog* fog = nullptr;
+  const ThingMap* things = nullptr;
+  int64_t depth = 0;
+  bool key_held = false;
+  int64_t pieces_shown = 0;
+
+  double now = 0.0;
+  double busy_until = 0.0;
+  double read_until = PAST;
+
+  ActorView hero;
+  std::map<int64_t, ActorView> enemies;
+  int64_t duel_id = -1;
+
+  std::vector<Effect> _effects;
+  std::vector<Floater> _floaters;
+  std::vector<Ghost> _ghosts;
+  std::vector<Shot> _shots;
+  ToastStrip toasts;
+
+  // Per cell index: the thing shows from, a hole shows as its crack until, a crack shows as a hole until, the
+  // spike trap springs at, a Warden hole shows from.
+  std::map<int32_t, double> _appear_t;
+  std::map<int32_t, double> _hole_t;
+  std::map<int32_t, double> _rearm_t;
+  std::map<int32_t, double> _trap_t;
+  std::map<int32_t, double> _wd_fall_t;
+  std::pair<double, double> _fall_hide = {PAST, PAST};
+
+  double _alert_t0 = PAST;
+  double _close_t0 = PAST;
+  double _open_t0 = PAST;
+  double _death_t0 = NEVER;
+  double _fade_t0 = PAST;
+  double _mode_t0 = PAST;
+  std::string _banner;
+  double bang_t0 = PAST;
+  int32_t bang_grade = 0;
+
+  std::vector<Point> _warn_cells;
+  double _warn_t0 = PAST;
+  bool _warn_fast = false;
+  std::map<int32_t, bool> _warn_lane_fast;
+  std::map<int32_t, int32_t> _warn_lane_dirs;
+  std::map<int32_t, bool> _warn_lane_wall;
+  std::vector<Point> _blast_hold;
+  double _blast_hold_t0 = PAST;
+  std::map<int64_t, std::pair<double, double>> _fade_in;
+  std::vector<Point> _wd_pools;
+  std::vector<Dict> _wd_bombs;
+  std::map<int32_t, int64_t> _wd_cracks;
+  double _wd_t0 = PAST;
+
+  Vec2 cam;
+  double zoom = 1.0;
+  double dim = 0.0;
+
+ protected:
+  void process(double dt) override;
+
+ private:
+  void _bind_floor(bool intro);
+  void _intro_banner();
+  void _new_enemy_view(const Enemy& enemy);
+  int64_t _focus_id() const;
+  void _reconcile();
+  bool _floor_is_bound() const;
+  void _prune();
+  // Places of the camera and focus, the decor, the wall fades and the Warden's marks, and the HUD's boss
+  // target; they do nothing until those pieces of the board are built.
+  void _clear_wall_fades() {}
+  void _resync_warden_marks() {}
+  void _snap_focus() {}
+  void _update_camera() {}
+  void _resync_decor() {}
+  void _write_hud_targets() {}
+
+  const Run* run_ = nullptr;
+  std::optional<Fog> reveal_fog_;
+  int64_t bound_level_ = 0;
+  std::string memory_mode_ = "on";
+  std::string qte_box_ = "above";
+  Timeline timeline_;
+};
+
+}  // namespace game
