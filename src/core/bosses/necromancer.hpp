@@ -19,6 +19,13 @@ class Necromancer {
   static constexpr int64_t CHASE_TURNS = 5;
   // Turns on his clock.
   static constexpr int64_t CLOCK = 10;
+  // A slain summon's reward, as shares out of 100: health, armour, a potion, coins.
+  static constexpr int64_t REWARD_HEART = 25;
+  static constexpr int64_t REWARD_SHIELD = 25;
+  static constexpr int64_t REWARD_POTION = 5;
+  static constexpr int64_t REWARD_COINS = 45;
+  // The most summon rewards a descent floor gives.
+  static constexpr int64_t DESCENT_REWARDS = 6;
 };
 
 }  // namespace game
