@@ -160,7 +160,11 @@ TEST(InputRouter, ThePickerSwallowsKeysAndCancelClosesItBeforeThePauseHandlingSe
   InputRouter& router = static_cast<InputRouter&>(scene.add_child(std::make_unique<InputRouter>()));
   router.hud = &f.hud;
   Intents got;
-  router.intent.connect([&](std::string kind, int64_t arg) { got.push_back(fmt::format("{} {}", kind, arg)); });
+  // As the scene does, the picker closes inside the router's call.
+  router.intent.connect([&](std::string kind, int64_t arg) {
+    got.push_back(fmt::format("{} {}", kind, arg));
+    if (kind == "radial_close") f.hud.set_radial_open(false);
+  });
   for (Key k : {Key::W, Key::Right, Key::E, Key::B, Key::Space}) {
     KeyEvent event(k, k, true, false);
     tree.input(event);
@@ -172,9 +176,9 @@ TEST(InputRouter, ThePickerSwallowsKeysAndCancelClosesItBeforeThePauseHandlingSe
   KeyEvent cancel(Key::Escape, Key::Escape, true, false);
   tree.input(cancel);
   EXPECT_EQ(got, (Intents{"radial_close 0"}));
+  EXPECT_TRUE(cancel.handled);
   EXPECT_EQ(scene.cancels, 0);
   // Closed, the cancel key goes on to the scene.
-  f.hud.set_radial_open(false);
   KeyEvent again(Key::Escape, Key::Escape, true, false);
   tree.input(again);
   EXPECT_FALSE(again.handled);
