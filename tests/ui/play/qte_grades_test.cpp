@@ -14,6 +14,13 @@ constexpr double INF = std::numeric_limits<double>::infinity();
 double above(double x) { return std::nextafter(x, INF); }
 double below(double x) { return std::nextafter(x, -INF); }
 
+TEST(QteGrades, KindsAndGradeWordsAreTheRunsOwn) {
+  EXPECT_EQ(&QteOverlay::GRADE_WORDS, &Duel::GRADE_NAMES);
+  for (size_t i = 0; i < QteOverlay::KINDS.size(); ++i) {
+    EXPECT_EQ(QteOverlay::KINDS[i], Duel::QTE_GRADES[i].first);
+  }
+}
+
 TEST(QteGrades, StrikeBandsIncludeTheirEdges) {
   struct Case {
     double position;
