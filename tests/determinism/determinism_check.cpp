@@ -20,5 +20,6 @@ int main() {
   game::determinism::run_rows();
   game::determinism::play_rows();
   game::determinism::medallion_rows();
+  game::determinism::narration_rows();
   return 0;
 }

@@ -17,5 +17,6 @@ void contents_rows();
 void run_rows();
 void play_rows();
 void medallion_rows();
+void narration_rows();
 
 }  // namespace game::determinism
