@@ -3,12 +3,13 @@
 #include <string_view>
 
 #include "platform/scene_tree.hpp"
+#include "ui/play/game.hpp"
 
 namespace game {
 
-// The game's scenes by path, and the one it opens with: for now an empty scene, in which the frame loop
-// runs until the play scene takes its place.
-inline constexpr std::string_view FIRST_SCENE = "scenes/empty";
+// The game's scenes by path, and the one it opens with: the play scene, whose first run takes the program's
+// start seed.
+inline constexpr std::string_view FIRST_SCENE = Game::SCENE;
 
 void register_scenes(SceneTree& tree);
 

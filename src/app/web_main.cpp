@@ -12,6 +12,7 @@
 #include "base/project_config.hpp"
 #include "platform/host.hpp"
 #include "platform/start_options.hpp"
+#include "ui/state/web.hpp"
 
 namespace game {
 namespace {
@@ -31,7 +32,9 @@ int run() {
   if (!data) return 1;
   const std::string title = ProjectConfig::read(*data).title;
   ErrorLog::set_title(title);
-  StartOptions::current() = StartOptions::from_query(page_query());
+  const std::string query = page_query();
+  Web::set_query_text(query);
+  StartOptions::current() = StartOptions::from_query(query);
   std::unique_ptr<Host> host = Host::open({title, false, 0});
   if (!host) return 1;
   // Static, and the host kept: the page calls into both for as long as it runs.

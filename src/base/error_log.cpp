@@ -7,9 +7,17 @@ namespace game {
 
 namespace {
 
-std::string& title() {
+std::string& title_text() {
   static std::string value;
   return value;
+}
+
+std::string titled(std::string_view text) {
+  std::string line;
+  if (!title_text().empty()) line = title_text() + ": ";
+  line.append(text);
+  line += '\n';
+  return line;
 }
 
 ErrorLogCapture*& active_capture() {
@@ -19,19 +27,17 @@ ErrorLogCapture*& active_capture() {
 
 }  // namespace
 
-void ErrorLog::set_title(std::string new_title) { title() = std::move(new_title); }
+void ErrorLog::set_title(std::string new_title) { title_text() = std::move(new_title); }
 
 void ErrorLog::report(std::string_view text) {
   if (ErrorLogCapture* capture = active_capture()) {
     capture->texts_.emplace_back(text);
     return;
   }
-  std::string line;
-  if (!title().empty()) line = title() + ": ";
-  line.append(text);
-  line += '\n';
-  std::fputs(line.c_str(), stderr);
+  std::fputs(titled(text).c_str(), stderr);
 }
+
+void ErrorLog::print(std::string_view text) { std::fputs(titled(text).c_str(), stdout); }
 
 ErrorLogCapture::ErrorLogCapture() : outer_(active_capture()) { active_capture() = this; }
 

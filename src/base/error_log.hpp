@@ -13,6 +13,8 @@ class ErrorLog {
   // The program sets the game's title once at start-up; until then reports print without it.
   static void set_title(std::string title);
   static void report(std::string_view text);
+  // A line of the game's own on standard output, "<title>: <text>" as reports are.
+  static void print(std::string_view text);
 };
 
 // While one lives, reports are kept in it, without the title, instead of being printed.

@@ -3,6 +3,7 @@
 #include "base/number_forms.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace game {
@@ -19,6 +20,14 @@ std::optional<int32_t> read_int32(const Value& value) {
   std::optional<int64_t> i = read_int(value);
   if (!i) return std::nullopt;
   return static_cast<int32_t>(std::clamp<int64_t>(*i, INT32_MIN, INT32_MAX));
+}
+
+std::optional<int64_t> read_int_text(std::string_view text) {
+  int64_t number = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, number);
+  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+  return number;
 }
 
 std::optional<double> read_real(const Value& value) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/canvas.hpp"
 #include "platform/input_event.hpp"
 #include "platform/scene_tree.hpp"
 
@@ -123,8 +124,10 @@ void Node::take_input(InputEvent& event, InputStage stage) {
 
 void Node::draw_all(Canvas& canvas) {
   if (!visible_ || queued_for_removal_) return;
+  if (clip_rect_) canvas.push_clip(*clip_rect_);
   draw(canvas);
   for (Node* child : in_drawing_order()) child->draw_all(canvas);
+  if (clip_rect_) canvas.pop_clip();
 }
 
 }  // namespace game

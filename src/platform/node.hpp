@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/rect_f.hpp"
 
 namespace game {
 
@@ -56,6 +59,10 @@ class Node {
   int32_t z() const { return z_; }
   void set_z(int32_t z) { z_ = z; }
 
+  // A node with a clip rectangle (in its own drawing's coordinates) draws itself and its children only inside it.
+  const std::optional<RectF>& clip_rect() const { return clip_rect_; }
+  void set_clip_rect(std::optional<RectF> rect) { clip_rect_ = rect; }
+
   PauseMode pause_mode() const { return pause_mode_; }
   void set_pause_mode(PauseMode mode) { pause_mode_ = mode; }
   // Whether the tree calls process and input now: always while it runs, while it is paused only for
@@ -100,6 +107,7 @@ class Node {
   bool visible_ = true;
   bool queued_for_removal_ = false;
   int32_t z_ = 0;
+  std::optional<RectF> clip_rect_;
   PauseMode pause_mode_ = PauseMode::Inherit;
 };
 

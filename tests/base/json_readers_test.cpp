@@ -50,6 +50,15 @@ TEST(JsonReaders, Int32Saturates) {
   EXPECT_EQ(read_int32(Value(-7)), -7);
 }
 
+TEST(JsonReaders, IntegerTextIsPlainDecimalWithinInt64) {
+  EXPECT_EQ(read_int_text("12"), 12);
+  EXPECT_EQ(read_int_text("-3"), -3);
+  EXPECT_EQ(read_int_text("9223372036854775807"), INT64_MAX);
+  for (const char* text : {"", "+4", " 4", "4 ", "4.0", "1e3", "0x10", "abc", "9223372036854775808", "-"}) {
+    EXPECT_EQ(read_int_text(text), std::nullopt) << text;
+  }
+}
+
 TEST(JsonReaders, RealsAcceptIntegersAndRefuseNonFiniteValues) {
   EXPECT_EQ(read_real(Value(3)), 3.0);
   EXPECT_EQ(read_real(Value(0.25)), 0.25);

@@ -215,5 +215,19 @@ TEST_F(SceneTreeTest, DrawsVisibleNodesByZThenOrderAndOffersInputTopmostFirst) {
   EXPECT_EQ(take(), (std::vector<std::string>{"high input", "hidden_child input", "hidden input", "middle input"}));
 }
 
+TEST_F(SceneTreeTest, AClippedNodeDrawsItselfAndItsChildrenInsideItsClip) {
+  Probe& clipped = probe(tree.root(), "clipped");
+  probe(clipped, "inside");
+  probe(tree.root(), "after");
+  clipped.set_clip_rect(RectF{0.0f, 32.0f, 180.0f, 288.0f});
+  RecordingCanvas canvas;
+  tree.draw(canvas);
+  using Kind = RecordingCanvas::Call::Kind;
+  std::vector<Kind> kinds;
+  for (const RecordingCanvas::Call& call : canvas.calls()) kinds.push_back(call.kind);
+  EXPECT_EQ(kinds, (std::vector<Kind>{Kind::PushClip, Kind::Fill, Kind::Fill, Kind::PopClip, Kind::Fill}));
+  EXPECT_EQ(canvas.calls().front().destination, (RectF{0.0f, 32.0f, 180.0f, 288.0f}));
+}
+
 }  // namespace
 }  // namespace game

@@ -1,22 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 
 #include "core/bosses/boss.hpp"
+#include "named_boss.hpp"
 
 namespace game {
 namespace {
 
-class NamedBoss : public Boss {
- public:
-  explicit NamedBoss(std::string foe) : foe_(std::move(foe)) {}
-  std::string foe() const override { return foe_; }
-  std::string signature() const override { return {}; }
-
- private:
-  std::string foe_;
-};
+using testkit::NamedBoss;
 
 TEST(BossNames, EachBossIsNamedFromItsKind) {
   struct Row {
