@@ -1,7 +1,6 @@
 // The sentences of hazards, enemies on the floor, duels and the ends of runs.
 #include <fmt/format.h>
 
-#include "base/json_readers.hpp"
 #include "core/bosses/necromancer.hpp"
 #include "core/replay/event_words.hpp"
 #include "core/replay/log_words.hpp"
@@ -23,12 +22,13 @@ std::string dirs_words(const Dict& event) {
 }
 
 // One side of a clash: 3+4 = 7, 2+5-1 = 6.
-std::string dice_text(const Value& dice, int64_t modifier) {
+std::string dice_text(const Value& dice, const Value& mod) {
+  const int64_t modifier = small_int(mod);
   std::string text;
   int64_t total = modifier;
   if (const Array* items = dice.if_array()) {
     for (const Value& die : *items) {
-      const int64_t pips = read_int(die).value_or(0);
+      const int64_t pips = small_int(die);
       text += (text.empty() ? "" : "+") + fmt::format("{}", pips);
       total += pips;
     }
@@ -133,8 +133,8 @@ void clash_words(const Dict& event, const NameMemory& names, Cues& cues) {
   const std::string enemy = name_of(names, int_at(event, "id"));
   say(cues, 1, "clash",
       fmt::format("Dice: {} {} v {} {}, margin {:+} → {}", hero_strikes ? "you" : enemy,
-                  dice_text(event.get("a_dice"), int_at(event, "a_mod")), hero_strikes ? enemy : "you",
-                  dice_text(event.get("d_dice"), int_at(event, "d_mod")), int_at(event, "margin"),
+                  dice_text(event.get("a_dice"), event.get("a_mod")), hero_strikes ? enemy : "you",
+                  dice_text(event.get("d_dice"), event.get("d_mod")), int_at(event, "margin"),
                   text_at(event, "band")));
 }
 

@@ -154,14 +154,14 @@ const EventWording WORDS[] = {
      [](const Dict& e, const NameMemory&, Cues& c) {
        say(c, 0, "enter", "You go through the door");
        say(c, 1, "enter",
-           fmt::format("Interior {} (level {}), in at {}", int_at(e, "interior") + 1, int_at(e, "level"),
+           fmt::format("Interior {} (level {}), in at {}", small_int(e.get("interior")) + 1, int_at(e, "level"),
                        cell_text(e.get("at"))));
      }},
     {"leave",
      [](const Dict& e, const NameMemory&, Cues& c) {
        say(c, 0, "leave", "You step back out into the maze");
        say(c, 1, "leave",
-           fmt::format("Out of interior {}, at its door {}", int_at(e, "interior") + 1, cell_text(e.get("at"))));
+           fmt::format("Out of interior {}, at its door {}", small_int(e.get("interior")) + 1, cell_text(e.get("at"))));
      }},
     {"explored_all",
      [](const Dict& e, const NameMemory&, Cues& c) {

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "base/json_readers.hpp"
 #include "core/replay/log_text.hpp"
 #include "core/replay/log_words.hpp"
 
@@ -157,8 +156,8 @@ std::string LogText::exchange_sentence(const ExchangeSegment& segment, const Nam
   std::string head = grade_head(segment.qte, segment.grade, segment.slot);
   if (flag_at(segment.sure, "lucky")) head = "Lucky " + text_at(segment.sure, "band");
   if (segment.has_clash()) {
-    const std::string dice = roll_side(segment.clash.get("a_dice"), int_at(segment.clash, "a_mod")) + " v " +
-                             roll_side(segment.clash.get("d_dice"), int_at(segment.clash, "d_mod"));
+    const std::string dice = roll_side(segment.clash.get("a_dice"), small_int(segment.clash.get("a_mod"))) + " v " +
+                             roll_side(segment.clash.get("d_dice"), small_int(segment.clash.get("d_mod")));
     head = head.empty() ? "Rolled " + dice : head + ", rolled " + dice;
   }
   const bool perfect_parry = segment.qte == Duel::QTE_PARRY && segment.grade == 3;
@@ -188,9 +187,10 @@ std::string LogText::grade_word(std::string_view qte, int64_t grade) {
 }
 
 std::string LogText::roll_side(const Value& dice, int64_t modifier) {
+  modifier = small_int(modifier);
   int64_t sum = 0;
   if (const Array* items = dice.if_array()) {
-    for (const Value& die : *items) sum += read_int(die).value_or(0);
+    for (const Value& die : *items) sum += small_int(die);
   }
   return modifier == 0 ? fmt::format("{}", sum) : fmt::format("{}{:+}", sum, modifier);
 }

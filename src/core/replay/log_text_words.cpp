@@ -139,6 +139,8 @@ std::string text_at(const Dict& record, std::string_view key, std::string_view f
 
 bool flag_at(const Dict& record, std::string_view key) { return record.get(key).as_bool(false); }
 
+int64_t small_int(const Value& value) { return read_int32(value).value_or(0); }
+
 const Dict& dict_at(const Dict& record, std::string_view key) {
   static const Dict NONE;
   const Dict* dict = record.get(key).if_dict();

@@ -21,6 +21,8 @@ int64_t int_at(const Dict& record, std::string_view key, int64_t fallback = 0);
 double real_at(const Dict& record, std::string_view key, double fallback);
 std::string text_at(const Dict& record, std::string_view key, std::string_view fallback = {});
 bool flag_at(const Dict& record, std::string_view key);
+// A die, a modifier or an index, held to the int32 range so that sums of a few stay exact.
+int64_t small_int(const Value& value);
 // The dictionary or array under key; an empty one when there is none.
 const Dict& dict_at(const Dict& record, std::string_view key);
 const Array& array_at(const Dict& record, std::string_view key);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -127,6 +128,9 @@ TEST(LogTextExchanges, HeadlinesAndWords) {
   EXPECT_EQ(LogText::roll_side(Array{3, 4}, 0), "7");
   EXPECT_EQ(LogText::roll_side(Array{3, 4}, 1), "7+1");
   EXPECT_EQ(LogText::roll_side(Array{2.0, 4.0}, -2), "6-2");
+  // Dice and modifiers from a hand-made file are held to a range whose sums cannot overflow.
+  constexpr int64_t HUGE = std::numeric_limits<int64_t>::max();
+  EXPECT_EQ(LogText::roll_side(Array{HUGE, HUGE}, HUGE), "4294967294+2147483647");
 }
 
 }  // namespace
