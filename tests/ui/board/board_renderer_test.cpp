@@ -153,6 +153,38 @@ TEST_F(BoardRendererTest, TheEndOfABatchSnapsViewsToTheRunButNotOnAFloorStillToB
   EXPECT_EQ(board.hero.cell, (Point{start.x, start.y + 1}));
 }
 
+TEST_F(BoardRendererTest, EnemyViewsTakeTheirKindFacingPipsAndChaseAndTheDuelIsFocused) {
+  game::Run run(11);
+  const Point cell = run.hero.at;
+  run.enemies.clear();
+  Enemy east = Enemy::make_goblin(701, {cell.x + 1, cell.y});
+  east.dir = DIR_E;
+  Enemy west = Enemy::make_goblin(702, {cell.x, cell.y + 1});
+  west.dir = DIR_W;
+  west.chase_turns = 2;
+  run.enemies = {east, west};
+  run.duel_enemy_id = 702;
+  board.bind(run);
+  const ActorView& a = board.enemies.at(701);
+  const ActorView& b = board.enemies.at(702);
+  EXPECT_EQ(a.kind, "goblin");
+  EXPECT_EQ(a.cell, east.at);
+  EXPECT_TRUE(a.flip);
+  EXPECT_FALSE(a.chase);
+  EXPECT_FALSE(b.flip);
+  EXPECT_TRUE(b.chase);
+  EXPECT_EQ(a.pips, east.pips());
+  EXPECT_EQ(board.duel_id, 702);
+  EXPECT_EQ(board.hero.id, 0);
+  EXPECT_EQ(board.hero.kind, "fighter");
+  EXPECT_FALSE(board.hero.dead);
+  // The Warden's broken edge is a tell of no one.
+  run.pending_qte = "tell";
+  run.qte_data = {{"slot", "boss_edge"}};
+  board.bind(run);
+  EXPECT_EQ(board.duel_id, -1);
+}
+
 TEST_F(BoardRendererTest, RevealAllShowsEveryActiveCellAndNoOther) {
   game::Run run(11);
   run.maze.active.assign(static_cast<size_t>(run.maze.cell_count()), 1);
