@@ -199,6 +199,9 @@ std::vector<Row> rows() {
       {"death", "", {death_event(a, "bomb", card), death_event(a, "mystery", card)},
        {"0 death You died to Marrogh's bomb. Score 120", "0 death You died. Score 120"}},
       {"tutorial_clear", "", {tutorial_clear_event(3, card)}, {"0 tutorial_clear Tutorial cleared! Score 120"}},
+      // Older runs cleared a chain under this name; no builder makes it any more.
+      {"adventure_clear", "", {GameEvent{{"kind", "adventure_clear"}, {"depth", 3}, {"score", 95}}},
+       {"0 adventure_clear Tutorial cleared! Score 95"}},
       {"fight_won", "", {fight_won_event("warden", 2), fight_won_event("wizard", 1)},
        {"0 fight_won Fight won: Marrogh (from phase 2) is beaten", "0 fight_won Fight won: the Wizard is beaten"}},
       {"adventure_won", "", {adventure_won_event("necromancer")}, {"0 adventure_won Adventure cleared! Zerie is beaten"}},
