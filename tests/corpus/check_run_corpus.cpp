@@ -12,30 +12,9 @@
 #include "corpus_replay.hpp"
 #include "corpus_text.hpp"
 
-namespace {
-
-struct Part {
-  int64_t k = 0;
-  int64_t n = 1;
-};
-
-std::optional<Part> part_of(std::string_view arg) {
-  constexpr std::string_view FLAG = "--part=";
-  if (!arg.starts_with(FLAG)) return std::nullopt;
-  arg.remove_prefix(FLAG.size());
-  const size_t slash = arg.find('/');
-  if (slash == std::string_view::npos) return std::nullopt;
-  const std::optional<int64_t> k = game::corpus::whole_number(arg.substr(0, slash));
-  const std::optional<int64_t> n = game::corpus::whole_number(arg.substr(slash + 1));
-  if (!k || !n || *n < 1 || *k < 0 || *k >= *n) return std::nullopt;
-  return Part{*k, *n};
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  std::optional<Part> part = Part{};
-  if (argc == 3) part = part_of(argv[2]);
+  std::optional<game::corpus::Part> part = game::corpus::Part{};
+  if (argc == 3) part = game::corpus::part_of(argv[2]);
   if ((argc != 2 && argc != 3) || !part) {
     fmt::print(stderr, "usage: check_run_corpus <corpus file> [--part=<k>/<n>]\n");
     return 2;

@@ -171,6 +171,18 @@ std::optional<int64_t> whole_number(std::string_view text) {
   return value;
 }
 
+std::optional<Part> part_of(std::string_view arg) {
+  constexpr std::string_view FLAG = "--part=";
+  if (!arg.starts_with(FLAG)) return std::nullopt;
+  arg.remove_prefix(FLAG.size());
+  const size_t slash = arg.find('/');
+  if (slash == std::string_view::npos) return std::nullopt;
+  const std::optional<int64_t> k = whole_number(arg.substr(0, slash));
+  const std::optional<int64_t> n = whole_number(arg.substr(slash + 1));
+  if (!k || !n || *n < 1 || *k < 0 || *k >= *n) return std::nullopt;
+  return Part{*k, *n};
+}
+
 CorpusRead read_corpus(std::string_view text) {
   CorpusRead read;
   int64_t number = 0;

@@ -30,4 +30,12 @@ CorpusRead read_corpus(std::string_view text);
 // The integer a whole text writes in decimal; none for anything else.
 std::optional<int64_t> whole_number(std::string_view text);
 
+// A share of a check's cases for one of n programs side by side: the cases whose number leaves k when divided by n.
+struct Part {
+  int64_t k = 0;
+  int64_t n = 1;
+};
+// The part a "--part=<k>/<n>" argument names; none for any other argument.
+std::optional<Part> part_of(std::string_view arg);
+
 }  // namespace game::corpus
