@@ -7,6 +7,8 @@ if(GAME_WARNINGS_AS_ERRORS)
   add_compile_options(-Werror)
 endif()
 add_compile_definitions(JSON_NOEXCEPTION FMT_EXCEPTIONS=0 FMT_HEADER_ONLY)
+# The debug build checks every kept value against its recomputation.
+add_compile_definitions($<$<CONFIG:Debug>:GAME_CHECK_CACHES>)
 
 if(GAME_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -16,75 +16,68 @@ bool is_plain_integer_text(const std::string& text) {
   return true;
 }
 
-void append_quoted(std::string& out, const std::string& text) {
-  out += '"';
-  for (char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  out += '"';
+void write_quoted(TextOut& out, std::string_view text) {
+  out.write("\"");
+  QuotedOut(out).write(text);
+  out.write("\"");
 }
 
-void append(std::string& out, const Value& value, bool nested);
+void write(TextOut& out, const Value& value, bool nested);
 
-void append_array(std::string& out, const Array& items) {
-  out += '[';
+void write_array(TextOut& out, const Array& items) {
+  out.write("[");
   for (size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) out += ", ";
-    append(out, items[i], true);
+    if (i > 0) out.write(", ");
+    write(out, items[i], true);
   }
-  out += ']';
+  out.write("]");
 }
 
-void append_dict(std::string& out, const Dict& dict) {
-  out += '{';
+void write_dict(TextOut& out, const Dict& dict) {
+  out.write("{");
   bool first = true;
   for (const auto& [key, item] : dict) {
-    if (!first) out += ", ";
+    if (!first) out.write(", ");
     first = false;
-    append_quoted(out, key);
-    out += ": ";
-    append(out, item, true);
+    write_quoted(out, key);
+    out.write(": ");
+    write(out, item, true);
   }
-  out += '}';
+  out.write("}");
 }
 
-void append(std::string& out, const Value& value, bool nested) {
+void write(TextOut& out, const Value& value, bool nested) {
   switch (value.kind()) {
     case Value::Kind::Null:
-      out += "<null>";
+      out.write("<null>");
       return;
     case Value::Kind::Bool:
-      out += value.as_bool() ? "true" : "false";
+      out.flag(value.as_bool());
       return;
     case Value::Kind::Int:
-      fmt::format_to(std::back_inserter(out), "{}", value.as_int());
+      out.number(value.as_int());
       return;
     case Value::Kind::Real:
-      out += real_text(value.as_real());
+      out.write(real_text(value.as_real()));
       return;
     case Value::Kind::Text:
       if (nested) {
-        append_quoted(out, *value.if_text());
+        write_quoted(out, *value.if_text());
       } else {
-        out += *value.if_text();
+        out.write(*value.if_text());
       }
       return;
-    case Value::Kind::Point: {
-      Point p = value.as_point();
-      fmt::format_to(std::back_inserter(out), "({}, {})", p.x, p.y);
+    case Value::Kind::Point:
+      out.point(value.as_point());
       return;
-    }
-    case Value::Kind::Rect: {
-      Rect r = value.as_rect();
-      fmt::format_to(std::back_inserter(out), "({}, {}, {}, {})", r.x, r.y, r.w, r.h);
+    case Value::Kind::Rect:
+      out.rect(value.as_rect());
       return;
-    }
     case Value::Kind::Array:
-      append_array(out, *value.if_array());
+      write_array(out, *value.if_array());
       return;
     case Value::Kind::Dict:
-      append_dict(out, *value.if_dict());
+      write_dict(out, *value.if_dict());
       return;
   }
 }
@@ -100,10 +93,10 @@ std::string real_text(double real) {
   return text;
 }
 
+void write_text_form(TextOut& out, const Value& value) { write(out, value, false); }
+
 std::string text_form(const Value& value) {
-  std::string out;
-  append(out, value, false);
-  return out;
+  return text_of([&](TextOut& out) { write_text_form(out, value); });
 }
 
 }  // namespace game

@@ -2,39 +2,65 @@
 
 #include <algorithm>
 
-#include "base/hash.hpp"
-#include "base/text_form.hpp"
-
 namespace game {
 
 namespace {
 
-template <typename T>
-Array array_of(const std::vector<T>& items) {
-  return Array(items.begin(), items.end());
-}
+class SignatureTexts final : public FloorHash::Contents {
+ public:
+  explicit SignatureTexts(const FloorHash::Signatures& signatures) : signatures_(signatures) {}
+  void things(PartsOut& out) const override { texts(out, signatures_.things); }
+  void enemies(PartsOut& out) const override { texts(out, signatures_.enemies); }
+  void wall_traps(PartsOut& out) const override { texts(out, signatures_.wall_traps); }
 
-void append_texts(Array& parts, const std::vector<std::string>& texts) {
-  parts.insert(parts.end(), texts.begin(), texts.end());
+ private:
+  static void texts(PartsOut& out, const std::vector<std::string>& texts) {
+    for (const std::string& text : texts) out.text(text);
+  }
+
+  const FloorHash::Signatures& signatures_;
+};
+
+template <typename T>
+void list_text(PartsOut& out, const std::vector<T>& items) {
+  out.begin_text().list(items);
+  out.end_text();
 }
 
 }  // namespace
 
-Array FloorHash::parts(const Maze& maze, const Signatures& signatures) {
-  Array parts{maze.width, maze.height, array_of(maze.walls), array_of(maze.active), maze.start, maze.stairs, maze.key};
-  append_texts(parts, signatures.things);
-  append_texts(parts, signatures.enemies);
-  if (!maze.rooms.empty()) parts.push_back(text_form(array_of(maze.rooms)));
+void FloorHash::write(PartsOut& out, const Maze& maze, const Contents& contents) {
+  out.open();
+  out.number(maze.width);
+  out.number(maze.height);
+  out.numbers(maze.walls);
+  out.numbers(maze.active);
+  out.point(maze.start);
+  out.point(maze.stairs);
+  out.point(maze.key);
+  contents.things(out);
+  contents.enemies(out);
+  if (!maze.rooms.empty()) list_text(out, maze.rooms);
   const bool special_rooms =
       std::any_of(maze.room_kind.begin(), maze.room_kind.end(), [](int32_t kind) { return kind != Maze::ROOM_NORMAL; });
-  if (special_rooms) parts.push_back(text_form(array_of(maze.room_kind)));
-  append_texts(parts, signatures.wall_traps);
-  if (!maze.doors.empty()) parts.push_back(text_form(array_of(maze.doors)));
-  return parts;
+  if (special_rooms) list_text(out, maze.room_kind);
+  contents.wall_traps(out);
+  if (!maze.doors.empty()) list_text(out, maze.doors);
+  out.close();
 }
 
-uint32_t FloorHash::of(const Maze& maze, const Signatures& signatures) {
-  return string_hash(text_form(parts(maze, signatures)));
+uint32_t FloorHash::of(const Maze& maze, const Contents& contents) {
+  PartsHash hash;
+  write(hash, maze, contents);
+  return hash.value();
 }
+
+Array FloorHash::parts(const Maze& maze, const Signatures& signatures) {
+  PartsArray parts;
+  write(parts, maze, SignatureTexts(signatures));
+  return std::move(parts.array);
+}
+
+uint32_t FloorHash::of(const Maze& maze, const Signatures& signatures) { return of(maze, SignatureTexts(signatures)); }
 
 }  // namespace game

@@ -134,12 +134,25 @@ std::vector<HeartView> Enemy::pips() const {
 }
 
 std::string Enemy::signature() const {
-  std::string text =
-      fmt::format("{}{}{}{}{}", id, kind == WIZARD ? "elite" : kind_name(), text_form(at), dir, life.signature());
-  if (kind == ARCHER) fmt::format_to(std::back_inserter(text), "a{}{}", text_form(alert), repositions);
-  if (summoned)
-    fmt::format_to(std::back_inserter(text), "{}z{}{}", graded ? "g" : "", chase_turns, text_form(chase_armed));
-  return text;
+  return text_of([&](TextOut& out) { write_signature(out); });
+}
+
+void Enemy::write_signature(TextOut& out) const {
+  out.number(id);
+  out.write(kind == WIZARD ? "elite" : kind_name());
+  out.point(at);
+  out.number(dir);
+  life.write_signature(out);
+  if (kind == ARCHER) {
+    out.write("a");
+    out.flag(alert);
+    out.number(repositions);
+  }
+  if (summoned) {
+    out.write(graded ? "gz" : "z");
+    out.number(chase_turns);
+    out.flag(chase_armed);
+  }
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 
 #include "base/point.hpp"
 #include "base/rng.hpp"
+#include "base/text_out.hpp"
 #include "core/floors/direction.hpp"
 #include "core/replay/trace.hpp"
 #include "core/rules/life.hpp"
@@ -95,6 +96,7 @@ class Enemy {
   std::vector<HeartView> pips() const;
   // The enemy's part of the run's state hash.
   std::string signature() const;
+  void write_signature(TextOut& out) const;
 
   int64_t id = 0;
   int32_t kind = GOBLIN;

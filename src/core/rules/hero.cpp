@@ -103,10 +103,26 @@ void Hero::cycle() {
 }
 
 std::string Hero::signature() const {
-  std::string text = fmt::format("{}|{}|{}|{}|", text_form(at), facing, life.signature(), skill_spent);
-  for (const BagSlot& slot : slots) fmt::format_to(std::back_inserter(text), "{}{}|", slot.item, slot.uses);
-  fmt::format_to(std::back_inserter(text), "{}|{}", gold, text_form(has_key));
-  return text;
+  return text_of([&](TextOut& out) { write_signature(out); });
+}
+
+void Hero::write_signature(TextOut& out) const {
+  out.point(at);
+  out.write("|");
+  out.number(facing);
+  out.write("|");
+  life.write_signature(out);
+  out.write("|");
+  out.number(skill_spent);
+  out.write("|");
+  for (const BagSlot& slot : slots) {
+    out.write(slot.item);
+    out.number(slot.uses);
+    out.write("|");
+  }
+  out.number(gold);
+  out.write("|");
+  out.flag(has_key);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/point.hpp"
+#include "base/text_out.hpp"
 #include "base/value.hpp"
 #include "core/floors/direction.hpp"
 #include "core/rules/attributes.hpp"
@@ -71,6 +72,7 @@ class Hero {
 
   // The hero's part of the run's state hash.
   std::string signature() const;
+  void write_signature(TextOut& out) const;
 
   Point at;
   int32_t facing = DIR_S;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/bosses/wizard.hpp"
@@ -22,6 +23,9 @@ struct LevelState {
   ThingMap things;
   std::vector<Wizard> elites;
   int64_t floor_seen = 0;
+  // The level's floor hash, kept from the state hash's first need of it while the level is stashed: play changes
+  // only the level the hero is on.
+  mutable std::optional<uint32_t> floor_hash;
 };
 
 }  // namespace game

@@ -120,12 +120,16 @@ std::vector<HeartView> Life::view() const {
 }
 
 std::string Life::signature() const {
-  std::string text = fmt::format("{}:", max_hp);
+  return text_of([&](TextOut& out) { write_signature(out); });
+}
+
+void Life::write_signature(TextOut& out) const {
+  out.number(max_hp);
+  out.write(":");
   for (const Heart& heart : hearts) {
-    text += heart.full ? 'F' : 'H';
-    if (heart.armored) text += 'a';
+    out.write(heart.full ? "F" : "H");
+    if (heart.armored) out.write("a");
   }
-  return text;
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/rng.hpp"
+#include "base/text_out.hpp"
 #include "base/value.hpp"
 
 namespace game {
@@ -64,6 +65,7 @@ class Life {
   std::vector<HeartView> view() const;
   // "4:FHa" for a maximum of 4 with hearts [full, half armoured]; the state hash is taken over it.
   std::string signature() const;
+  void write_signature(TextOut& out) const;
 
   int64_t max_hp = 0;
   std::vector<Heart> hearts;

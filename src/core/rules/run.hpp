@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/parts_out.hpp"
 #include "base/point.hpp"
 #include "base/rng.hpp"
 #include "base/value.hpp"
@@ -30,6 +31,7 @@
 #include "core/rules/level_state.hpp"
 #include "core/rules/pending_qte.hpp"
 #include "core/rules/qte_slots.hpp"
+#include "core/rules/run_stats.hpp"
 #include "core/rules/start_flags.hpp"
 #include "core/rules/thing_map.hpp"
 #include "core/rules/turn.hpp"
@@ -253,7 +255,7 @@ class Run {
   std::vector<FloorData> tutorial;
   std::string tutorial_id;
   int64_t first_floor = 1;
-  StatSet stats;
+  RunStats stats;
   StatSet start_stats;
   QteSlots qte_slots = default_qte_slots();
   bool lab = false;
@@ -351,7 +353,13 @@ class Run {
     const std::vector<Wizard>* elites = nullptr;
   };
   LevelView _level_view(int64_t level_number) const;
-  Array _other_levels_part() const;
+  void _write_state(PartsOut& out) const;
+  // A pending timed input: its key, slot and grade; with a hazard's stage or a boss's edge, their directions,
+  // source and cell.
+  void _write_qte(PartsOut& out) const;
+  // The level the hero is on, the pieces held, which interiors were visited, then each stashed level's floor hash,
+  // fog and elites.
+  void _write_other_levels(PartsOut& out) const;
 };
 
 }  // namespace game

@@ -1,4 +1,6 @@
-// The floor hash of a level and the state hash of the whole run.
+// The floor hash of a level and the state hash of the whole run, each written once and either hashed as it is
+// written or built as the array it is taken over.
+#include "base/cache_check.hpp"
 #include "base/hash.hpp"
 #include "base/json_readers.hpp"
 #include "base/text_form.hpp"
@@ -9,7 +11,43 @@ namespace game {
 
 namespace {
 
-Array states_of(const Fog& fog) { return Array(fog.state.begin(), fog.state.end()); }
+class LevelContents final : public FloorHash::Contents {
+ public:
+  LevelContents(const ThingMap& things, const std::vector<Enemy>& enemies, const std::vector<WallTrap>& traps)
+      : things_(things), enemies_(enemies), traps_(traps) {}
+  void things(PartsOut& out) const override {
+    for (const auto& [index, thing] : things_) out.signature(thing);
+  }
+  void enemies(PartsOut& out) const override {
+    for (const Enemy& enemy : enemies_) out.signature(enemy);
+  }
+  void wall_traps(PartsOut& out) const override {
+    for (const WallTrap& trap : traps_) out.signature(trap);
+  }
+
+ private:
+  const ThingMap& things_;
+  const std::vector<Enemy>& enemies_;
+  const std::vector<WallTrap>& traps_;
+};
+
+void text_form_item(PartsOut& out, const Value& value) {
+  write_text_form(out.begin_text(), value);
+  out.end_text();
+}
+
+uint32_t fresh_floor_hash(const LevelState& level) {
+  return Run::floor_hash_of(level.maze, level.things, level.enemies, level.traps);
+}
+
+uint32_t stashed_floor_hash(const LevelState& stashed) {
+  if (!stashed.floor_hash) {
+    stashed.floor_hash = fresh_floor_hash(stashed);
+  } else if (CHECK_CACHES && *stashed.floor_hash != fresh_floor_hash(stashed)) {
+    kept_value_differs("a stashed level's floor hash");
+  }
+  return *stashed.floor_hash;
+}
 
 }  // namespace
 
@@ -17,67 +55,106 @@ uint32_t Run::floor_hash() const { return floor_hash_of(maze, things, enemies, t
 
 uint32_t Run::floor_hash_of(const Maze& maze, const ThingMap& things, const std::vector<Enemy>& enemies,
                             const std::vector<WallTrap>& traps) {
-  return string_hash(text_form(floor_parts_of(maze, things, enemies, traps)));
+  return FloorHash::of(maze, LevelContents(things, enemies, traps));
 }
 
 Array Run::floor_parts_of(const Maze& maze, const ThingMap& things, const std::vector<Enemy>& enemies,
                           const std::vector<WallTrap>& traps) {
-  FloorHash::Signatures signatures;
-  for (const auto& [index, thing] : things) signatures.things.push_back(thing.signature());
-  for (const Enemy& enemy : enemies) signatures.enemies.push_back(enemy.signature());
-  for (const WallTrap& trap : traps) signatures.wall_traps.push_back(trap.signature());
-  return FloorHash::parts(maze, signatures);
+  PartsArray parts;
+  FloorHash::write(parts, maze, LevelContents(things, enemies, traps));
+  return std::move(parts.array);
 }
 
-uint32_t Run::state_hash() const { return string_hash(text_form(state_parts())); }
+uint32_t Run::state_hash() const {
+  PartsHash hash;
+  _write_state(hash);
+  if (CHECK_CACHES && hash.value() != string_hash(text_form(state_parts()))) {
+    kept_value_differs("the streamed state hash");
+  }
+  return hash.value();
+}
 
 Array Run::state_parts() const {
-  Array parts{floor_hash(),
-              depth,
-              hero.signature(),
-              turn,
-              floor_turn,
-              steps,
-              explored,
-              full_bonus,
-              kills,
-              over,
-              duel_enemy_id,
-              states_of(fog),
-              Attributes::signature(stats)};
-  if (hero.immortal || hero.infinite_skill) parts.push_back(Array{"dbg", hero.immortal, hero.infinite_skill});
-  if (qte_pending()) {
-    const std::string slot = qte_data.get_text("slot");
-    parts.push_back(Array{pending_qte, slot, read_int(qte_data.get("grade")).value_or(-1)});
-    const Value& dirs = qte_data.contains("dirs") ? qte_data.get("dirs") : Value(Array{});
-    const std::string source = qte_data.get_text("source");
-    const Point at = read_point(qte_data.get("at")).value_or(Point{-1, -1});
-    if (hazard_tell()) {
-      parts.push_back(Array{read_int(qte_data.get("stage")).value_or(0), text_form(dirs), source, at});
-    } else if (slot == "boss_edge") {
-      parts.push_back(Array{text_form(dirs), source, at});
-    }
-  }
-  for (const Wizard& elite : elites) parts.push_back(elite.signature());
-  if (!interiors.empty()) parts.push_back(_other_levels_part());
-  if (is_fight()) parts.push_back(Array{"fight", fight_foe, fight_phase});
-  if (is_adventure()) parts.push_back(Array{"adv", adv_boss});
-  if (boss) parts.push_back(boss->signature());
-  return parts;
+  PartsArray parts;
+  _write_state(parts);
+  return std::move(parts.array);
 }
 
-Array Run::_other_levels_part() const {
-  Array part{level, pieces_held};
-  for (const InteriorEntry& interior : interiors) part.emplace_back(interior.visited);
+void Run::_write_state(PartsOut& out) const {
+  out.open();
+  out.number(floor_hash());
+  out.number(depth);
+  out.signature(hero);
+  out.number(turn);
+  out.number(floor_turn);
+  out.number(steps);
+  out.number(explored);
+  out.number(full_bonus);
+  out.number(kills);
+  out.flag(over);
+  out.number(duel_enemy_id);
+  out.numbers(fog.state);
+  out.text(stats.signature());
+  if (hero.immortal || hero.infinite_skill) {
+    out.open();
+    out.text("dbg");
+    out.flag(hero.immortal);
+    out.flag(hero.infinite_skill);
+    out.close();
+  }
+  if (qte_pending()) _write_qte(out);
+  for (const Wizard& elite : elites) out.text(elite.signature());
+  if (!interiors.empty()) _write_other_levels(out);
+  if (is_fight()) {
+    out.open();
+    out.text("fight");
+    out.text(fight_foe);
+    out.number(fight_phase);
+    out.close();
+  }
+  if (is_adventure()) {
+    out.open();
+    out.text("adv");
+    out.text(adv_boss);
+    out.close();
+  }
+  if (boss) out.text(boss->signature());
+  out.close();
+}
+
+void Run::_write_qte(PartsOut& out) const {
+  const std::string slot = qte_data.get_text("slot");
+  out.open();
+  out.text(pending_qte);
+  out.text(slot);
+  out.number(read_int(qte_data.get("grade")).value_or(-1));
+  out.close();
+  const bool boss_edge = slot == "boss_edge";
+  if (!hazard_tell() && !boss_edge) return;
+  const Value& dirs = qte_data.contains("dirs") ? qte_data.get("dirs") : Value(Array{});
+  out.open();
+  if (hazard_tell()) out.number(read_int(qte_data.get("stage")).value_or(0));
+  text_form_item(out, dirs);
+  out.text(qte_data.get_text("source"));
+  out.point(read_point(qte_data.get("at")).value_or(Point{-1, -1}));
+  out.close();
+}
+
+void Run::_write_other_levels(PartsOut& out) const {
+  out.open();
+  out.number(level);
+  out.number(pieces_held);
+  for (const InteriorEntry& interior : interiors) out.flag(interior.visited);
   for (size_t i = 0; i < levels.size(); ++i) {
     if (static_cast<int64_t>(i) == level || !levels[i]) continue;
     const LevelState& stashed = *levels[i];
-    Array level_part{floor_hash_of(stashed.maze, stashed.things, stashed.enemies, stashed.traps),
-                     states_of(stashed.fog)};
-    for (const Wizard& elite : stashed.elites) level_part.push_back(elite.signature());
-    part.push_back(std::move(level_part));
+    out.open();
+    out.number(stashed_floor_hash(stashed));
+    out.numbers(stashed.fog.state);
+    for (const Wizard& elite : stashed.elites) out.text(elite.signature());
+    out.close();
   }
-  return part;
+  out.close();
 }
 
 }  // namespace game

@@ -180,7 +180,7 @@ bool place_loose_piece(Rng& rng, Run& run) {
 void swap_to_level(Run& run, int64_t target) {
   run.levels[static_cast<size_t>(run.level)] =
       LevelState{std::move(run.maze),   std::move(run.fog),    std::move(run.enemies), std::move(run.traps),
-                 std::move(run.things), std::move(run.elites), run.floor_seen};
+                 std::move(run.things), std::move(run.elites), run.floor_seen, std::nullopt};
   LevelState next = std::move(*run.levels[static_cast<size_t>(target)]);
   // The live fields answer for the current level; its entry waits empty until the hero leaves again.
   run.levels[static_cast<size_t>(target)].reset();
@@ -218,7 +218,7 @@ void Run::_build_interiors(Rng& rng) {
 
     Fog inside_fog = new_fog(built.maze.width, built.maze.height);
     levels.push_back(LevelState{std::move(built.maze), std::move(inside_fog), std::move(built.enemies),
-                                std::move(built.traps), std::move(built.things), std::move(built.elites), 0});
+                                std::move(built.traps), std::move(built.things), std::move(built.elites), 0, std::nullopt});
     interiors.push_back({i, i + 1, door, arrival, two_rooms, holds(places, i + 1), false});
   }
 
@@ -252,7 +252,7 @@ uint32_t Run::_interiors_layout_hash() const {
 }
 
 std::optional<LevelState> Run::level_state(int64_t level_number) const {
-  if (level_number == level) return LevelState{maze, fog, enemies, traps, things, elites, floor_seen};
+  if (level_number == level) return LevelState{maze, fog, enemies, traps, things, elites, floor_seen, std::nullopt};
   const size_t at = static_cast<size_t>(level_number);
   if (level_number < 0 || at >= levels.size() || !levels[at]) return std::nullopt;
   return *levels[at];

@@ -68,7 +68,14 @@ ThingSnapshot Thing::snapshot() const {
 }
 
 std::string Thing::signature() const {
-  return fmt::format("{}{}{}{}", kind_name(), text_form(at), value, sprung ? "s" : "");
+  return text_of([&](TextOut& out) { write_signature(out); });
+}
+
+void Thing::write_signature(TextOut& out) const {
+  out.write(kind_name());
+  out.point(at);
+  out.number(value);
+  if (sprung) out.write("s");
 }
 
 }  // namespace game

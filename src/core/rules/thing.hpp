@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/point.hpp"
+#include "base/text_out.hpp"
 #include "core/rules/thing_snapshot.hpp"
 
 namespace game {
@@ -48,6 +49,7 @@ class Thing {
   ThingSnapshot snapshot() const;
   // The text the floor and state hashes are built from.
   std::string signature() const;
+  void write_signature(TextOut& out) const;
 
   int32_t kind = COIN;
   Point at;

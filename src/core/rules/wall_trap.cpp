@@ -16,8 +16,16 @@ WallTrap WallTrap::make(int32_t room, int32_t dir, std::vector<Point> lane) {
 bool WallTrap::in_lane(Point cell) const { return std::find(lane.begin(), lane.end(), cell) != lane.end(); }
 
 std::string WallTrap::signature() const {
-  Array cells(lane.begin(), lane.end());
-  return fmt::format("wt{}:{}:{}", room, dir, text_form(cells));
+  return text_of([&](TextOut& out) { write_signature(out); });
+}
+
+void WallTrap::write_signature(TextOut& out) const {
+  out.write("wt");
+  out.number(room);
+  out.write(":");
+  out.number(dir);
+  out.write(":");
+  out.list(lane);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/point.hpp"
+#include "base/text_out.hpp"
 #include "core/floors/direction.hpp"
 
 namespace game {
@@ -20,6 +21,7 @@ class WallTrap {
   bool in_lane(Point cell) const;
   // The text the floor hash is built from.
   std::string signature() const;
+  void write_signature(TextOut& out) const;
 
   int32_t room = -1;
   int32_t dir = DIR_NONE;

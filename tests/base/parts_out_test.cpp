@@ -1,0 +1,54 @@
+// One writer of parts gives the array and the hash of its text form alike, quotes and nesting included.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+
+#include "base/hash.hpp"
+#include "base/parts_out.hpp"
+#include "base/text_form.hpp"
+
+namespace game {
+namespace {
+
+void write_sample(PartsOut& out) {
+  out.open();
+  out.number(std::numeric_limits<int64_t>::min());
+  out.open();
+  out.close();
+  out.open();
+  out.flag(true);
+  out.open();
+  out.point({-3, 40});
+  out.numbers(std::vector<uint8_t>{0, 255});
+  out.close();
+  out.close();
+  out.text("say \"hi\" \\ \"");
+  TextOut& text = out.begin_text();
+  text.list(std::vector<Rect>{{1, 2, 3, 4}, {-1, 0, 0, 9}});
+  text.write("\\");
+  out.end_text();
+  out.flag(false);
+  out.close();
+}
+
+TEST(PartsOut, TheHashIsTheStringHashOfTheArraysTextForm) {
+  PartsArray parts;
+  write_sample(parts);
+  PartsHash hash;
+  write_sample(hash);
+  EXPECT_EQ(text_form(parts.array),
+            "[-9223372036854775808, [], [true, [(-3, 40), [0, 255]]], \"say \\\"hi\\\" \\\\ \\\"\", "
+            "\"[(1, 2, 3, 4), (-1, 0, 0, 9)]\\\\\", false]");
+  EXPECT_EQ(hash.value(), string_hash(text_form(parts.array)));
+}
+
+TEST(PartsOut, AnEmptyArrayHashesAsItsBrackets) {
+  PartsHash hash;
+  hash.open();
+  hash.close();
+  EXPECT_EQ(hash.value(), string_hash("[]"));
+}
+
+}  // namespace
+}  // namespace game
