@@ -1,0 +1,42 @@
+// The rules core's bodies under our own timing loop, for the browser build under Node.js: each body runs for
+// about a second of units after a warm-up, and one JSON line per body gives what the native program's counters
+// give: the median, the 99th percentile and the mean of a unit, its allocations and the median as a multiple of
+// the kernel B's.
+#include <fmt/format.h>
+
+#include <chrono>
+
+#include "rules_cases.hpp"
+
+namespace {
+
+constexpr double SECONDS = 1.0;
+constexpr int64_t WARM_UP = 50;
+constexpr int64_t MIN_UNITS = 200;
+
+}  // namespace
+
+int main() {
+  using namespace game::bench;
+  double kernel_median_ns = 0;
+  for (const CaseEntry& entry : rules_cases()) {
+    const std::unique_ptr<RulesCase> work = entry.make();
+    Samples warm_up;
+    for (int64_t i = 0; i < WARM_UP; ++i) warm_up.measure(*work);
+    Samples samples;
+    const auto begin = std::chrono::steady_clock::now();
+    while (samples.units() < MIN_UNITS ||
+           std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() < SECONDS) {
+      samples.measure(*work);
+    }
+    const double median = samples.median_ns();
+    if (kernel_median_ns == 0) kernel_median_ns = median;
+    fmt::print(
+        "{{\"name\": \"{}\", \"units\": {}, \"median_us\": {:.4f}, \"p99_us\": {:.4f}, \"mean_us\": {:.4f}, "
+        "\"allocs\": {:.2f}, \"xB\": {:.2f}}}\n",
+        entry.name, samples.units(), median / 1000.0, samples.p99_ns() / 1000.0,
+        samples.total_ns() / static_cast<double>(samples.units()) / 1000.0, samples.allocations_per_unit(),
+        median / kernel_median_ns);
+  }
+  return 0;
+}

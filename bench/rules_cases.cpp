@@ -1,0 +1,203 @@
+// The rules core's benchmark bodies: the calibration kernel B, the 11 x 14 room floor's contents, cracks and floor
+// hash, and the golden corpus's letters replayed with and without the state hash.
+#include "rules_cases.hpp"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "allocation_count.hpp"
+#include "base/rng.hpp"
+#include "core/floors/cracks.hpp"
+#include "core/floors/direction.hpp"
+#include "core/floors/maze_generator.hpp"
+#include "core/floors/populate.hpp"
+#include "core/rules/run.hpp"
+#include "corpus_run.hpp"
+#include "corpus_text.hpp"
+#include "random_player.hpp"
+
+namespace game::bench {
+namespace {
+
+constexpr int32_t WIDTH = 11;
+constexpr int32_t HEIGHT = 14;
+// The depth whose floor is 11 x 14, rooms from its own room floor.
+constexpr int64_t DEPTH = 9;
+constexpr int64_t KERNEL_SEED = 7;
+constexpr int64_t FLOOR_SEEDS = 32;
+
+// B: a breadth-first search over the open walls of one generated 11 x 14 floor from its start, with an array
+// queue, a visited mark and the directions N, E, S, W.
+class OpenWallSearch final : public RulesCase {
+ public:
+  OpenWallSearch() {
+    Rng rng(KERNEL_SEED);
+    maze_ = MazeGenerator::generate_with(rng, WIDTH, HEIGHT);
+  }
+  void run() override {
+    constexpr std::array<int32_t, 4> STEP = {-WIDTH, 1, WIDTH, -1};
+    std::array<bool, WIDTH * HEIGHT> seen{};
+    std::array<int32_t, WIDTH * HEIGHT> queue{};
+    size_t head = 0;
+    size_t tail = 0;
+    const int32_t start = maze_.idx(maze_.start);
+    queue[tail++] = start;
+    seen[static_cast<size_t>(start)] = true;
+    while (head < tail) {
+      const int32_t cell = queue[head++];
+      const int32_t walls = maze_.walls[static_cast<size_t>(cell)];
+      for (int32_t d : {DIR_N, DIR_E, DIR_S, DIR_W}) {
+        // A generated floor's outer walls stay closed, so an open wall always has a cell behind it.
+        if ((walls & (1 << d)) != 0) continue;
+        const int32_t next = cell + STEP[static_cast<size_t>(d)];
+        bool& mark = seen[static_cast<size_t>(next)];
+        if (mark) continue;
+        mark = true;
+        queue[tail++] = next;
+      }
+    }
+    reached_ = tail;
+  }
+  int64_t cells() const override { return WIDTH * HEIGHT; }
+
+ private:
+  Maze maze_;
+  volatile size_t reached_ = 0;
+};
+
+// The contents of 11 x 14 room floors over a table of seeds, on top of their generator: enemies, things and traps,
+// then the cracks, then the floor hash.
+class RoomFloorContents final : public RulesCase {
+ public:
+  RoomFloorContents() {
+    for (int64_t seed = 1; seed <= FLOOR_SEEDS; ++seed) {
+      Rng rng(seed);
+      Maze maze = MazeGenerator::generate_with(rng, WIDTH, HEIGHT, static_cast<int32_t>(DEPTH));
+      floors_.push_back({std::move(maze), rng});
+    }
+  }
+  void prepare() override {
+    next_ = (next_ + 1) % floors_.size();
+    rng_ = floors_[next_].rng;
+  }
+  void run() override {
+    const Maze& maze = floors_[next_].maze;
+    PopulateResult filled =
+        Populate::fill(rng_, maze, DEPTH, DEPTH * Run::IDS_PER_DEPTH + 1, Populate::MAX_CRATES, maze.doors);
+    Cracks::place(rng_, maze, filled.things, filled.enemies, DEPTH);
+    hash_ = Run::floor_hash_of(maze, filled.things, filled.enemies, filled.traps);
+  }
+  int64_t cells() const override { return WIDTH * HEIGHT; }
+
+ private:
+  struct Generated {
+    Maze maze;
+    Rng rng;
+  };
+  std::vector<Generated> floors_;
+  size_t next_ = 0;
+  Rng rng_;
+  volatile uint32_t hash_ = 0;
+};
+
+std::vector<corpus::CorpusRun> corpus_runs() {
+  std::ifstream file(GAME_RUN_CORPUS, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  corpus::CorpusRead read = corpus::read_corpus(text.str());
+  if (!read.error.empty() || read.runs.empty()) {
+    std::fprintf(stderr, "rules bench: cannot read the run corpus %s: %s\n", GAME_RUN_CORPUS, read.error.c_str());
+    std::abort();
+  }
+  return std::move(read.runs);
+}
+
+// The recorded letters of the golden run corpus, one run after another, each run started off the clock. What a
+// unit times is chosen by the mode.
+class CorpusLetters final : public RulesCase {
+ public:
+  enum class Mode { LETTER, LETTER_AND_HASH, HASH };
+
+  CorpusLetters(Mode mode, bool with_edits) : mode_(mode) {
+    for (corpus::CorpusRun& run : corpus_runs()) {
+      if (with_edits || run.edits.empty()) runs_.push_back(std::move(run));
+    }
+  }
+  void prepare() override {
+    while (!played_ || step_ >= runs_[run_].steps.size()) {
+      if (played_) run_ = (run_ + 1) % runs_.size();
+      played_ = corpus::start_run(runs_[run_]);
+      step_ = 0;
+    }
+    if (mode_ == Mode::HASH) testkit::replay_letter(*played_, letter());
+  }
+  void run() override {
+    if (mode_ != Mode::HASH) testkit::replay_letter(*played_, letter());
+    if (mode_ != Mode::LETTER) hash_ = played_->state_hash();
+    ++step_;
+  }
+
+ private:
+  char letter() const { return runs_[run_].steps[step_].letter; }
+
+  Mode mode_;
+  std::vector<corpus::CorpusRun> runs_;
+  size_t run_ = 0;
+  size_t step_ = 0;
+  std::unique_ptr<Run> played_;
+  volatile uint32_t hash_ = 0;
+};
+
+template <typename T, auto... args>
+std::unique_ptr<RulesCase> make() {
+  return std::make_unique<T>(args...);
+}
+
+using Mode = CorpusLetters::Mode;
+
+const CaseEntry CASES[] = {
+    {"B_open_wall_search", make<OpenWallSearch>},
+    {"room_floor_contents_cracks_hash", make<RoomFloorContents>},
+    {"corpus_letter_and_state_hash", make<CorpusLetters, Mode::LETTER_AND_HASH, true>},
+    {"corpus_letter_and_state_hash_without_edits", make<CorpusLetters, Mode::LETTER_AND_HASH, false>},
+    {"corpus_letter", make<CorpusLetters, Mode::LETTER, true>},
+    {"corpus_letter_without_edits", make<CorpusLetters, Mode::LETTER, false>},
+    {"corpus_state_hash", make<CorpusLetters, Mode::HASH, true>},
+};
+
+}  // namespace
+
+std::span<const CaseEntry> rules_cases() { return CASES; }
+
+void Samples::measure(RulesCase& work) {
+  work.prepare();
+  const int64_t allocated_before = allocations();
+  const auto begin = std::chrono::steady_clock::now();
+  work.run();
+  const auto end = std::chrono::steady_clock::now();
+  allocated_ += allocations() - allocated_before;
+  nanos_.push_back(std::chrono::duration<double, std::nano>(end - begin).count());
+}
+
+double Samples::total_ns() const {
+  double total = 0;
+  for (double ns : nanos_) total += ns;
+  return total;
+}
+
+double Samples::allocations_per_unit() const {
+  return nanos_.empty() ? 0.0 : static_cast<double>(allocated_) / static_cast<double>(nanos_.size());
+}
+
+double Samples::quantile(double q) const {
+  if (nanos_.empty()) return 0.0;
+  const size_t at = std::min(nanos_.size() - 1, static_cast<size_t>(q * static_cast<double>(nanos_.size())));
+  std::nth_element(nanos_.begin(), nanos_.begin() + static_cast<std::ptrdiff_t>(at), nanos_.end());
+  return nanos_[at];
+}
+
+}  // namespace game::bench

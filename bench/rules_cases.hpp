@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace game::bench {
+
+// One benchmark body: prepare readies the next unit of work off the clock, run does it. Both timing mains run the
+// same bodies, Google Benchmark's natively and our own in the browser build.
+class RulesCase {
+ public:
+  virtual ~RulesCase() = default;
+  virtual void prepare() {}
+  virtual void run() = 0;
+  // Cells of the floor the unit works on, for the time per cell; 0 where that means nothing.
+  virtual int64_t cells() const { return 0; }
+
+ protected:
+  RulesCase() = default;
+  RulesCase(const RulesCase&) = default;
+  RulesCase& operator=(const RulesCase&) = default;
+};
+
+struct CaseEntry {
+  std::string_view name;
+  std::unique_ptr<RulesCase> (*make)();
+};
+
+// The calibration kernel B first; every figure is also given as a multiple of its median.
+std::span<const CaseEntry> rules_cases();
+
+// The times and allocations of the units measured so far.
+class Samples {
+ public:
+  // Prepares and runs one unit, the clock and the allocation count around run alone.
+  void measure(RulesCase& work);
+
+  int64_t units() const { return static_cast<int64_t>(nanos_.size()); }
+  double last_ns() const { return nanos_.back(); }
+  double total_ns() const;
+  // The median and the 99th percentile of one unit.
+  double median_ns() const { return quantile(0.5); }
+  double p99_ns() const { return quantile(0.99); }
+  double allocations_per_unit() const;
+
+ private:
+  double quantile(double q) const;
+
+  mutable std::vector<double> nanos_;
+  int64_t allocated_ = 0;
+};
+
+}  // namespace game::bench
