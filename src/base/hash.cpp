@@ -3,11 +3,10 @@
 namespace game {
 
 uint32_t fnv1a32(std::string_view bytes, uint32_t start) {
-  constexpr uint32_t PRIME = 16777619u;
   uint32_t h = start;
   for (char c : bytes) {
     h ^= static_cast<uint8_t>(c);
-    h *= PRIME;
+    h *= FNV1A32_PRIME;
   }
   return h;
 }

@@ -7,6 +7,7 @@
 namespace game {
 
 inline constexpr uint32_t FNV1A32_OFFSET = 2166136261u;
+inline constexpr uint32_t FNV1A32_PRIME = 16777619u;
 
 // FNV-1a 32 over bytes, continuing from start (a running hash carries on from its last value).
 uint32_t fnv1a32(std::string_view bytes, uint32_t start = FNV1A32_OFFSET);

@@ -9,6 +9,12 @@ void PartsOut::text(std::string_view text) {
   end_text();
 }
 
+void PartsOut::numbers(std::span<const uint8_t> items) {
+  open();
+  for (const uint8_t item : items) number(item);
+  close();
+}
+
 void PartsArray::open() { open_.emplace_back(); }
 
 void PartsArray::close() {
@@ -69,5 +75,10 @@ TextOut& PartsHash::begin_text() {
 }
 
 void PartsHash::end_text() { hash_.write("\""); }
+
+void PartsHash::numbers(std::span<const uint8_t> items) {
+  next_item();
+  hash_.byte_list(items);
+}
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -34,12 +35,8 @@ class PartsOut {
     thing.write_signature(begin_text());
     end_text();
   }
-  template <typename T>
-  void numbers(const std::vector<T>& items) {
-    open();
-    for (const T& item : items) number(static_cast<int64_t>(item));
-    close();
-  }
+  // A nested array of small numbers: wall bytes, masks, fog states.
+  virtual void numbers(std::span<const uint8_t> items);
 
  protected:
   PartsOut() = default;
@@ -76,6 +73,7 @@ class PartsHash final : public PartsOut {
   void point(Point p) override;
   TextOut& begin_text() override;
   void end_text() override;
+  void numbers(std::span<const uint8_t> items) override;
 
   uint32_t value() const { return hash_.value(); }
 

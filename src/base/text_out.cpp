@@ -37,6 +37,27 @@ void TextOut::flag(bool b) { write(b ? "true" : "false"); }
 
 void TextHash::write(std::string_view bytes) { hash_ = fnv1a32(bytes, hash_); }
 
+void TextHash::byte_list(std::span<const uint8_t> items) {
+  uint32_t h = hash_;
+  const auto take = [&h](char c) {
+    h ^= static_cast<uint8_t>(c);
+    h *= FNV1A32_PRIME;
+  };
+  take('[');
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) {
+      take(',');
+      take(' ');
+    }
+    const uint8_t n = items[i];
+    if (n >= 100) take(static_cast<char>('0' + n / 100));
+    if (n >= 10) take(static_cast<char>('0' + n / 10 % 10));
+    take(static_cast<char>('0' + n % 10));
+  }
+  take(']');
+  hash_ = h;
+}
+
 void QuotedOut::write(std::string_view bytes) {
   size_t start = 0;
   for (size_t i = 0; i < bytes.size(); ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,8 @@ class TextString final : public TextOut {
 class TextHash final : public TextOut {
  public:
   void write(std::string_view bytes) override;
+  // list() of small numbers, in one pass.
+  void byte_list(std::span<const uint8_t> items);
   uint32_t value() const { return hash_; }
 
  private:

@@ -20,7 +20,7 @@ void write_sample(PartsOut& out) {
   out.flag(true);
   out.open();
   out.point({-3, 40});
-  out.numbers(std::vector<uint8_t>{0, 255});
+  out.numbers(std::vector<uint8_t>{0, 9, 10, 99, 100, 255});
   out.close();
   out.close();
   out.text("say \"hi\" \\ \"");
@@ -38,7 +38,7 @@ TEST(PartsOut, TheHashIsTheStringHashOfTheArraysTextForm) {
   PartsHash hash;
   write_sample(hash);
   EXPECT_EQ(text_form(parts.array),
-            "[-9223372036854775808, [], [true, [(-3, 40), [0, 255]]], \"say \\\"hi\\\" \\\\ \\\"\", "
+            "[-9223372036854775808, [], [true, [(-3, 40), [0, 9, 10, 99, 100, 255]]], \"say \\\"hi\\\" \\\\ \\\"\", "
             "\"[(1, 2, 3, 4), (-1, 0, 0, 9)]\\\\\", false]");
   EXPECT_EQ(hash.value(), string_hash(text_form(parts.array)));
 }
