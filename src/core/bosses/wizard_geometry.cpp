@@ -1,5 +1,6 @@
 
 #include "core/bosses/wizard.hpp"
+#include "core/floors/cut_cells.hpp"
 #include "core/floors/maze.hpp"
 
 namespace game {
@@ -50,26 +51,9 @@ std::vector<Point> Wizard::door_cells(const Maze& maze, int32_t room_id) {
 
 bool Wizard::_connected_without(const Maze& maze, const std::vector<Point>& cells, const std::vector<Point>& taken,
                                 Point extra) {
-  CellSet left;
-  for (Point cell : cells) {
-    if (maze.in_bounds(cell)) left.insert(maze.idx(cell));
-  }
-  for (Point cell : taken) {
-    if (maze.in_bounds(cell)) left.erase(maze.idx(cell));
-  }
-  if (maze.in_bounds(extra)) left.erase(maze.idx(extra));
-  if (left.empty()) return true;
-
-  const Point first = maze.cell_at(*left.begin());
-  const size_t remaining = left.size();
-  left.erase(left.begin());
-  std::vector<Point> queue{first};
-  for (size_t head = 0; head < queue.size(); ++head) {
-    for (Point neighbor : maze.open_neighbors(queue[head])) {
-      if (left.erase(maze.idx(neighbor)) > 0) queue.push_back(neighbor);
-    }
-  }
-  return queue.size() == remaining;
+  CutCells cuts;
+  cuts.survey_cells(maze, cells, taken);
+  return cuts.one_piece_without(maze.in_bounds(extra) ? maze.idx(extra) : -1);
 }
 
 bool Wizard::_touches(Point a, Point b) { return manhattan(a, b) == 1; }

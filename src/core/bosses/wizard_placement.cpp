@@ -2,6 +2,7 @@
 
 #include "core/bosses/wizard.hpp"
 #include "core/bosses/wizard_arena.hpp"
+#include "core/floors/cut_cells.hpp"
 #include "core/floors/maze.hpp"
 #include "core/rules/thing.hpp"
 
@@ -37,11 +38,14 @@ Wizard Wizard::spawn_in_room(Rng& rng, const Maze& maze, int32_t room_id, int64_
   wizard.body = make_enemy(enemy_id, cell, ROOM_HP);
 
   const std::vector<Point> doors = door_cells(maze, room_id);
+  CutCells cuts;
   for (int32_t placed = 0; placed < ROOM_START_RUBBLE; ++placed) {
+    // One survey of the room as it stands tells every option whether the rest stays one piece without it.
+    cuts.survey_cells(maze, room, wizard.rubble);
     std::vector<Point> options;
     for (Point option : room) {
       if (option == cell || holds(doors, option) || holds(wizard.rubble, option)) continue;
-      if (_connected_without(maze, room, wizard.rubble, option)) options.push_back(option);
+      if (cuts.one_piece_without(maze.idx(option))) options.push_back(option);
     }
     if (options.empty()) break;
     const int64_t chosen = rng.range(0, static_cast<int64_t>(options.size()) - 1);

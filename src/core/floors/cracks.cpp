@@ -2,42 +2,49 @@
 
 #include <algorithm>
 
+#include "core/floors/cut_cells.hpp"
 #include "core/rules/run.hpp"
 #include "core/rules/thing.hpp"
 
 namespace game {
 namespace {
 
-// One placing call: what a crack may not take, and the cracks it has placed so far.
+// One placing call: what a crack may not take, and the cracks it has placed so far. Before each pick one pass over
+// the floor finds the cells whose loss would cut it apart, instead of one search per candidate.
 struct Cracking {
-  const Maze& maze;
-  ThingMap& things;
-  const CellSet& taken;
-  CellSet cracks;
-  // The wizard rooms' cells (none among given cells), and the cells reached from the start without entering one.
-  CellSet wizard_cells;
-  CellSet free;
+  Cracking(const Maze& maze, ThingMap& things, const CellSet& taken, const CellSet& wizard_cells)
+      : maze(maze), things(things), taken(taken), wizard_rooms(!wizard_cells.empty()) {
+    const size_t cells = static_cast<size_t>(maze.cell_count());
+    cracked.assign(cells, 0);
+    member.assign(cells, 0);
+    free.assign(cells, 0);
+    if (!wizard_rooms) return;
+    for (int32_t index : maze.reach_except(maze.start, wizard_cells)) free[static_cast<size_t>(index)] = 1;
+  }
+
+  // The floor's cells that are not cracked stay one piece without the candidate; and with wizard rooms, so do
+  // the cells reached from the start without entering one.
+  void survey() {
+    for (int32_t i = 0; i < maze.cell_count(); ++i) member[i] = maze.is_active(i) && cracked[i] == 0;
+    floor_cuts.survey(maze, member);
+    if (!wizard_rooms) return;
+    for (int32_t i = 0; i < maze.cell_count(); ++i) member[i] = free[i] != 0 && cracked[i] == 0;
+    free_cuts.survey(maze, member);
+  }
 
   bool qualifies(Point cell) const {
     if (!maze.in_bounds(cell)) return false;
     const int32_t index = maze.idx(cell);
     if (!maze.is_active(index) || maze.room_of(cell) >= 0 || things.contains(index) || taken.contains(index) ||
-        cracks.contains(index)) {
+        cracked[index] != 0) {
       return false;
     }
     if (cell == maze.start || cell == maze.key || cell == maze.stairs || maze.openings(cell) < 2) return false;
     for (int32_t d : DIRECTIONS) {
-      if (maze.has_neighbor(cell, d) && cracks.contains(maze.idx(maze.neighbor_cell(cell, d)))) return false;
+      if (maze.has_neighbor(cell, d) && cracked[maze.idx(maze.neighbor_cell(cell, d))] != 0) return false;
     }
-    CellSet without = cracks;
-    without.insert(index);
-    if (!maze.connected_except(without)) return false;
-    if (wizard_cells.empty()) return true;
-    // Every cell reachable without crossing a wizard room stays reachable without crossing a crack.
-    const size_t still_free = static_cast<size_t>(std::count_if(
-        free.begin(), free.end(), [&without](int32_t free_cell) { return !without.contains(free_cell); }));
-    without.insert(wizard_cells.begin(), wizard_cells.end());
-    return maze.reach_except(maze.start, without).size() == still_free;
+    if (!floor_cuts.one_piece_without(index)) return false;
+    return !wizard_rooms || free_cuts.one_piece_without(index);
   }
 
   std::vector<Point> qualifying(const std::vector<Point>& cells) const {
@@ -50,9 +57,21 @@ struct Cracking {
     const int64_t chosen = rng.range(0, static_cast<int64_t>(pool.size()) - 1);
     const Point cell = pool[static_cast<size_t>(chosen)];
     things[maze.idx(cell)] = Thing::make(Thing::CRACK, cell);
-    cracks.insert(maze.idx(cell));
+    cracked[maze.idx(cell)] = 1;
     return cell;
   }
+
+  const Maze& maze;
+  ThingMap& things;
+  const CellSet& taken;
+  const bool wizard_rooms;
+  // By cell index: the cracks placed so far, the cells reached from the start without entering a wizard room,
+  // and the part of the floor a survey looks at.
+  std::vector<uint8_t> cracked;
+  std::vector<uint8_t> free;
+  std::vector<uint8_t> member;
+  CutCells floor_cuts;
+  CutCells free_cuts;
 };
 
 // From the start to the key (the start left out), then on to the stairs without repeating a cell.
@@ -81,12 +100,12 @@ std::vector<Point> Cracks::place(Rng& rng, const Maze& maze, ThingMap& things, c
     if (maze.in_bounds(enemy.at)) taken.insert(maze.idx(enemy.at));
   }
   for (Point cell : maze.open_neighbors(maze.start)) taken.insert(maze.idx(cell));
-  Cracking cracking{maze, things, taken, {}, maze.wizard_cells(), {}};
-  if (!cracking.wizard_cells.empty()) cracking.free = maze.reach_except(maze.start, cracking.wizard_cells);
+  Cracking cracking(maze, things, taken, maze.wizard_cells());
 
   const std::vector<Point> on_route = route(maze);
   const std::vector<Point> everywhere = maze.active_cells();
   for (int32_t i = 0; i < n; ++i) {
+    cracking.survey();
     std::vector<Point> pool = cracking.qualifying(on_route);
     if (pool.empty()) pool = cracking.qualifying(everywhere);
     if (pool.empty()) break;
@@ -98,8 +117,9 @@ std::vector<Point> Cracks::place(Rng& rng, const Maze& maze, ThingMap& things, c
 std::vector<Point> Cracks::place_among(Rng& rng, const Maze& maze, ThingMap& things, const CellSet& taken,
                                        const std::vector<Point>& cells, int32_t n) {
   std::vector<Point> placed;
-  Cracking cracking{maze, things, taken, {}, {}, {}};
+  Cracking cracking(maze, things, taken, {});
   for (int32_t i = 0; i < n; ++i) {
+    cracking.survey();
     const std::vector<Point> pool = cracking.qualifying(cells);
     if (pool.empty()) break;
     placed.push_back(cracking.crack(rng, pool));

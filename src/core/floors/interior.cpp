@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/floors/cell_picks.hpp"
+#include "core/floors/cut_cells.hpp"
 #include "core/floors/populate.hpp"
 #include "core/rules/thing.hpp"
 
@@ -148,12 +149,14 @@ void place_chests(Rng& rng, InteriorBuild& built, Point joint) {
   const Maze& maze = built.maze;
   const std::vector<Point> room = maze.room_cells(Interior::SECOND_ROOM);
   const int64_t count = rng.range(Interior::CHESTS_MIN, Interior::CHESTS_MAX);
+  CutCells cuts;
   for (int64_t placed = 0; placed < count; ++placed) {
+    cuts.survey_cells(maze, room, built.chests);
     std::vector<Point> pool;
     std::vector<Point> cover;
     for (Point cell : room) {
       if (cell == built.arrive_at || cell == joint || cell == maze.stairs || holds(built.chests, cell) ||
-          has_enemy(built.enemies, cell) || !Wizard::_connected_without(maze, room, built.chests, cell)) {
+          has_enemy(built.enemies, cell) || !cuts.one_piece_without(maze.idx(cell))) {
         continue;
       }
       auto found = built.things.find(maze.idx(cell));
