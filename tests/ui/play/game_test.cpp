@@ -194,15 +194,19 @@ TEST_F(GameTest, EndlessRunsShowNoReveal) {
 TEST_F(GameTest, AClearedAdventureEarnsItsSealUnlessWatchedOrTainted) {
   struct Case {
     const char* name;
+    bool held;
     bool watching;
     bool tainted;
     bool seal_new;
   };
-  for (const Case& c : {Case{"fresh", false, false, true}, Case{"held already", false, false, false},
-                        Case{"watched", true, false, false}, Case{"tainted", false, true, false}}) {
+  for (const Case& c : {Case{"fresh", false, false, false, true}, Case{"held already", true, false, false, false},
+                        Case{"watched", false, true, false, false}, Case{"tainted", false, false, true, false}}) {
     SCOPED_TRACE(c.name);
     settings.cheat = c.tainted;
     Game& scene = enter({{"mode", "adventure"}, {"boss", "warden"}});
+    NullProfile seals;
+    if (c.held) seals.add_seal("warden");
+    scene.profile = &seals;
     NullCard card;
     scene.card = &card;
     scene.watching = c.watching;
@@ -218,12 +222,16 @@ TEST_F(GameTest, AClearedAdventureEarnsItsSealUnlessWatchedOrTainted) {
     EXPECT_TRUE(shown.get_bool("cleared"));
     EXPECT_EQ(shown.get_text("seal"), "warden");
     EXPECT_EQ(shown.get_bool("seal_new", true), c.seal_new);
+    const bool sealed = c.held || c.seal_new;
+    EXPECT_EQ(seals.seals(), sealed ? std::vector<std::string>{"warden"} : std::vector<std::string>{});
+    EXPECT_EQ(shown.get("seals"), sealed ? Value(Array{Value("warden")}) : Value(Array{}));
+    card.hide_card();
     frame();
-    EXPECT_TRUE(scene._sealed);
+    EXPECT_FALSE(card.visible()) << "the end is handled once";
+    scene.profile = &profile;
     scene.queue_free();
     frame();
   }
-  EXPECT_EQ(profile.seals(), (std::vector<std::string>{"warden"}));
 }
 
 TEST_F(GameTest, TheDeathBeatShowsTheCardWithoutASeal) {
