@@ -116,6 +116,8 @@ class Turn {
   static void _count_turn(Run& run);
 
   // Duel exchanges.
+  // The skill's challenge: the skill slot's kind, or for "random" one of the four drawn on dice.
+  static std::string _skill_kind(Run& run);
   static void _pend(Run& run, Array& events, std::string_view kind, std::string_view slot, int64_t grade = -1);
   static void _clash1(Run& run, Array& events, std::string_view kind, int64_t grade);
   static void _defend(Run& run, Array& events);
@@ -127,6 +129,26 @@ class Turn {
   static void _kill_and_rescan(Run& run, Array& events);
   // in_duel: false for a kill outside a duel (a thrown rock).
   static void _kill(Run& run, Array& events, int64_t enemy_id, bool in_duel);
+
+  // Boss exchanges and the boss's turn. The exchange opens by a bump in direction dir, or by the skill.
+  static void _boss_bump(Run& run, Array& events, int32_t dir);
+  static void _boss_skill_open(Run& run, Array& events);
+  // The boss's attack grade, drawn on dice from his body's profile.
+  static int64_t _boss_grade(Run& run, const Enemy& body);
+  static void _pend_boss(Run& run, Array& events, std::string_view kind, std::string_view slot, int64_t grade = -1);
+  static void _boss_clash1(Run& run, Array& events, std::string_view kind, int64_t grade);
+  static void _boss_defend(Run& run, Array& events);
+  static void _boss_clash2(Run& run, Array& events, int64_t attack_grade, int64_t parry_grade);
+  // boss_grade: the grade stored when the lock was called.
+  static void _boss_lock(Run& run, Array& events, int64_t boss_grade, int64_t grade);
+  static void _boss_skill_clash(Run& run, Array& events, std::string_view kind, int64_t grade);
+  // The boss takes over his body's hit points; true when that was his death, which is then settled.
+  static bool _boss_phase_check(Run& run, Array& events);
+  static void _boss_dead(Run& run, Array& events);
+  static void _boss_after(Run& run, Array& events, bool lock_won);
+  static void _boss_act(Run& run, Array& events);
+  // The enemy kind the boss's events carry: empty for Halbrand.
+  static std::string _boss_tag(const Run& run);
 
   // Enemy turns.
   static void _enemies_act(Run& run, Array& events);
@@ -155,7 +177,7 @@ class Turn {
   static void _trace_exchange_end(Run& run, std::string_view end);
   static void _trace_duel(Run& run, const Enemy& chosen, const std::vector<const Enemy*>& candidates);
   static void _trace_duel_end(Run& run, int64_t enemy_id, std::string_view reason);
-  static void _trace_grade(Run& run, const Enemy& enemy, int64_t grade);
+  static void _trace_grade(Run& run, const Enemy& enemy, int64_t grade, std::string_view reason);
 };
 
 // The entries a run's door calls, as a table that a test can fill with its own.

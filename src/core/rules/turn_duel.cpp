@@ -90,21 +90,30 @@ Array Turn::attack(Run& run) {
 
 Array Turn::skill(Run& run) {
   if (std::string reason = run.refusal("skill"); !reason.empty()) return {reject("skill", reason)};
-  // Outside a duel the skill is the boss fight's.
-  if (!run.in_duel()) return {};
+  if (!run.in_duel()) {
+    // Outside a duel the skill opens the boss's exchange.
+    Array events;
+    if (run.boss && run.boss->exchange_boss()) _boss_skill_open(run, events);
+    return events;
+  }
   _count_turn(run);
   if (run.trace) _trace_exchange(run, "skill");
   // The charge goes before the challenge is played, so a missed skill is still spent.
   run.hero.skill_spent += 1;
+  const std::string kind = _skill_kind(run);
+  Array events;
+  _pend(run, events, kind, "skill");
+  _finish_exchange(run, events);
+  return events;
+}
+
+std::string Turn::_skill_kind(Run& run) {
   std::string kind = run.qte_slots.get_text("skill");
   if (!is_skill_kind(kind)) {
     const int64_t index = run.pick("skill_qte", array_of<std::string_view>(Duel::SKILL_QTES));
     kind = Duel::SKILL_QTES[static_cast<size_t>(index)];
   }
-  Array events;
-  _pend(run, events, kind, "skill");
-  _finish_exchange(run, events);
-  return events;
+  return kind;
 }
 
 void Turn::_pend(Run& run, Array& events, std::string_view kind, std::string_view slot, int64_t grade) {
@@ -143,10 +152,18 @@ Array Turn::resolve_qte(Run& run, int64_t grade) {
       return events;
     // The boss fights' own challenges: they have no exchange finish.
     case Resume::EDGE:
+      return events;
     case Resume::BOSS_ATTACK:
+      _boss_clash1(run, events, kind, grade);
+      return events;
     case Resume::BOSS_DEFEND:
+      _boss_clash2(run, events, pending.get_int("grade"), grade);
+      return events;
     case Resume::BOSS_LOCK:
+      _boss_lock(run, events, pending.get_int("grade"), grade);
+      return events;
     case Resume::BOSS_SKILL:
+      _boss_skill_clash(run, events, kind, grade);
       return events;
     case Resume::CLASH2:
       _clash2(run, events, pending.get_int("grade"), grade);
@@ -197,7 +214,7 @@ void Turn::_defend(Run& run, Array& events) {
   // Drawn even when the grade is forced, so a forced run keeps the dice of a drawn one.
   int64_t grade = enemy->roll_grade(run.dice, run.trace);
   if (const int64_t forced = run.forced_enemy_grade(); forced >= 0) grade = forced;
-  if (run.trace) _trace_grade(run, *enemy, grade);
+  if (run.trace) _trace_grade(run, *enemy, grade, run.forced_grade_reason());
   if (run.qte_slots.get_text("defend") == Duel::QTE_PARRY) {
     _pend(run, events, Duel::QTE_PARRY, "defend", grade);
   } else {

@@ -25,13 +25,18 @@ Answer bonk(Array& events, Point from, int32_t dir, std::string_view reason) {
   return Answer::SPENT;
 }
 
-// Until the Wizards and the bosses fight back, a bump on a fighting body or on a Wizard's rubble is a bonk: a spent
-// turn always gives an event, so that the door records its letter. A bump on Halbrand or the Warden ends the
-// action, as their exchange of blows will; one on the Necromancer holds his clock for the turn.
+// Until the Wizards, the Warden and the Necromancer fight back, a bump on their bodies or on a Wizard's rubble is a
+// bonk: a spent turn always gives an event, so that the door records its letter. A bump on the Warden ends the
+// action, as his exchange of blows will; one on the Necromancer holds his clock for the turn.
 Answer strike_wizard(Run& run, Array& events, int32_t dir) { return bonk(events, run.hero.at, dir, "enemy"); }
 
+// An exchange of blows takes the whole action: no move stage follows the bump.
 Answer engage_boss(Run& run, Array& events, int32_t dir) {
-  bonk(events, run.hero.at, dir, "enemy");
+  if (run.boss->foe() == "halbrand") {
+    Turn::_boss_bump(run, events, dir);
+  } else {
+    bonk(events, run.hero.at, dir, "enemy");
+  }
   return Answer::ENDED;
 }
 
@@ -42,10 +47,9 @@ Answer strike_necromancer(Run& run, Array& events, int32_t dir) {
 
 Answer hit_rubble(Run& run, Array& events, int32_t dir) { return bonk(events, run.hero.at, dir, "wall"); }
 
-// The Necromancer's lanes and clock and the boss's turn close the world's answer.
+// The Necromancer's lanes and clock come before the boss's turn that closes the world's answer.
 void necromancer_traps(Run&, Array&) {}
 void necromancer_clock(Run&, Array&) {}
-void boss_acts(Run&, Array&) {}
 
 Answer bump_enemy(Run& run, Array& events, Enemy& enemy, int32_t dir) {
   if (const Wizard* wizard = run.elite_of(enemy); wizard && wizard->hero_inside(run)) {
@@ -148,7 +152,7 @@ void Turn::_move_tail(Run& run, Array& events, bool tick) {
   necromancer_traps(run, events);
   if (tick) necromancer_clock(run, events);
   _wizards_act(run, events);
-  boss_acts(run, events);
+  _boss_act(run, events);
 }
 
 // The Wizards neither wake nor cast until their fight is in.

@@ -38,12 +38,19 @@ Flight fly(Run& run, Point from, int32_t dir) {
   return flight;
 }
 
-// The bodies of the Wizards and the bosses take a rock by rules of their own.
-bool has_own_rules(const Run& run, const Enemy& enemy) {
-  return run.elite_of(enemy) || (run.boss && run.boss->enemy_id == enemy.id);
+bool is_boss_body(const Run& run, const Enemy& enemy) { return run.boss && run.boss->enemy_id == enemy.id; }
+
+bool is_halbrand(const Run& run, const Enemy& enemy) {
+  return is_boss_body(run, enemy) && run.boss->foe() == "halbrand";
 }
 
-void strike(Run& run, Array& events, Enemy& target) {
+// The bodies of the Wizards and of the other bosses take a rock by rules of their own.
+bool has_own_rules(const Run& run, const Enemy& enemy) {
+  return run.elite_of(enemy) || (is_boss_body(run, enemy) && !is_halbrand(run, enemy));
+}
+
+// True when the rock killed the target.
+bool strike(Array& events, Enemy& target) {
   const int64_t damage = target.life.capped(Turn::THROW_DAMAGE);
   const LifeHit hit = target.life.damage(Turn::THROW_DAMAGE, false);
   const HitOutcome outcome{.damage = damage,
@@ -53,7 +60,7 @@ void strike(Run& run, Array& events, Enemy& target) {
                            .hp = target.life.current(),
                            .dead = hit.dead};
   events.push_back(throw_hit_event(target.id, outcome, heart_array(target.pips())));
-  if (hit.dead) Turn::_kill(run, events, target.id, false);
+  return hit.dead;
 }
 
 }  // namespace
@@ -70,7 +77,13 @@ Array Turn::throw_rock(Run& run, int64_t dir) {
   const Point from = run.hero.at;
   const Flight flight = fly(run, from, way);
   Array events{throw_event(from, flight.to, way, flight.target ? flight.target->id : -1, flight.stop)};
-  if (flight.target && !has_own_rules(run, *flight.target)) strike(run, events, *flight.target);
+  if (flight.target && is_halbrand(run, *flight.target)) {
+    // His death, if this is it, is his own and no ordinary kill.
+    strike(events, *flight.target);
+    _boss_phase_check(run, events);
+  } else if (flight.target && !has_own_rules(run, *flight.target) && strike(events, *flight.target)) {
+    _kill(run, events, flight.target->id, false);
+  }
   // The hero did not move: the skellies and the world answer, and no cell is handled.
   _move_from(run, events, MOVE_ENEMIES, false);
   return events;

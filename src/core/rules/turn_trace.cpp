@@ -59,13 +59,13 @@ void Turn::_trace_duel_end(Run& run, int64_t enemy_id, std::string_view reason) 
   run.trace->close_kind("duel", Dict{{"reason", reason}, {"id", enemy_id}});
 }
 
-void Turn::_trace_grade(Run& run, const Enemy& enemy, int64_t grade) {
+void Turn::_trace_grade(Run& run, const Enemy& enemy, int64_t grade, std::string_view reason) {
   const AtkProfile profile = enemy.atk_profile();
   Array rejected;
   for (int64_t g = 0; g < static_cast<int64_t>(profile.size()); ++g) {
     if (g != grade && profile[static_cast<size_t>(g)] > 0) rejected.emplace_back(grade_choice(g));
   }
-  run.trace->decide(enemy.trace_name(), grade_choice(grade), run.forced_grade_reason(), std::move(rejected));
+  run.trace->decide(enemy.trace_name(), grade_choice(grade), reason, std::move(rejected));
 }
 
 }  // namespace game

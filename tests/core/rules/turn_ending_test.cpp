@@ -111,7 +111,7 @@ TEST(TurnEndingTest, TheEnemyGradeNamesTheOtherGradesItsProfileCouldGive) {
   testkit::lay_out(run, {"@k"});
   Trace trace;
   run.start_trace(trace);
-  Turn::_trace_grade(run, run.enemies[0], 1);
+  Turn::_trace_grade(run, run.enemies[0], 1, run.forced_grade_reason());
   const TraceEntry& decision = trace.entries.back();
   EXPECT_EQ(decision.get_text("actor"), "skelly:1");
   EXPECT_EQ(decision.get_text("choice"), "grade:+1");

@@ -13,8 +13,8 @@ namespace {
 
 using Kinds = std::vector<std::string>;
 
-// Bodies that will fight back once the Wizards and bosses are in: for now each bump is a bonk, so its letter is
-// recorded. Goblin 1 south of the hero opens a duel whenever the world answers.
+// Bodies that will fight back once the Wizards and the Necromancer are in: for now each bump is a bonk, so its
+// letter is recorded. Goblin 1 south of the hero opens a duel whenever the world answers.
 TEST(TurnMoveTest, BumpsOnFightingBodiesAreBonksForNow) {
   struct Case {
     const char* name;
@@ -24,7 +24,6 @@ TEST(TurnMoveTest, BumpsOnFightingBodiesAreBonksForNow) {
   const Case cases[] = {
       {"a Wizard fighting the hero", "enemy", true},
       {"a Wizard's rubble", "wall", true},
-      {"Halbrand", "enemy", false},
       {"the Necromancer", "enemy", true},
   };
   constexpr Point TARGET = {1, 0};
@@ -42,11 +41,8 @@ TEST(TurnMoveTest, BumpsOnFightingBodiesAreBonksForNow) {
       run.elites.push_back(Wizard::summoned(BODY, {1, 1}, 4, 3));
       run.elites.back().rubble.push_back(TARGET);
     } else {
-      const bool halbrand = name == "Halbrand";
-      run.enemies.push_back(Enemy::make_plain(halbrand ? Enemy::HALBRAND : Enemy::NECROMANCER, BODY, TARGET));
-      testkit::FakeBoss& boss = testkit::give_boss(run, halbrand ? "halbrand" : "necromancer");
-      boss.enemy_id = BODY;
-      boss.exchange = halbrand;
+      run.enemies.push_back(Enemy::make_plain(Enemy::NECROMANCER, BODY, TARGET));
+      testkit::give_boss(run, "necromancer").enemy_id = BODY;
     }
     const Array events = Turn::move(run, DIR_E);
     EXPECT_EQ(run.hero.at, (Point{0, 0}));

@@ -182,8 +182,8 @@ TEST(TurnThrow, TheBodiesOfWizardsAndBossesOnlyStopTheRock) {
     if (wizard) {
       run.elites.push_back(Wizard::summoned(7, {2, 0}, Wizard::ROOM_HP, Wizard::SIZE));
     } else {
-      run.enemies.front().kind = Enemy::HALBRAND;
-      run.boss = std::make_unique<StandInBoss>("halbrand");
+      run.enemies.front().kind = Enemy::WARDEN;
+      run.boss = std::make_unique<StandInBoss>("warden");
       run.boss->enemy_id = 7;
     }
     see_all(run);

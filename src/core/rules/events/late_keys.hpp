@@ -21,6 +21,13 @@ inline void set_enemy_kind(GameEvent& event, std::string_view enemy_kind) { even
 // On a parry's "qte", or a boss "qte" of a defence or a lock: the attack grade of the other side.
 inline void set_grade(GameEvent& event, int64_t grade) { event.set("grade", grade); }
 
+// A boss event's late keys, always in this order: the enemy kind when one is given (empty for Halbrand), then the
+// grade when one is given (-1 for none).
+inline void set_boss_keys(GameEvent& event, std::string_view enemy_kind, int64_t grade = -1) {
+  if (!enemy_kind.empty()) set_enemy_kind(event, enemy_kind);
+  if (grade >= 0) set_grade(event, grade);
+}
+
 // On "sure": the luck stat decided the blow.
 inline void set_lucky(GameEvent& event) { event.set("lucky", true); }
 
