@@ -2,15 +2,6 @@
 
 namespace game {
 
-uint32_t fnv1a32(std::string_view bytes, uint32_t start) {
-  uint32_t h = start;
-  for (char c : bytes) {
-    h ^= static_cast<uint8_t>(c);
-    h *= FNV1A32_PRIME;
-  }
-  return h;
-}
-
 uint32_t string_hash(std::string_view text) { return fnv1a32(text); }
 
 uint32_t fmix32(uint32_t h) {

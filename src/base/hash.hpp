@@ -9,8 +9,16 @@ namespace game {
 inline constexpr uint32_t FNV1A32_OFFSET = 2166136261u;
 inline constexpr uint32_t FNV1A32_PRIME = 16777619u;
 
-// FNV-1a 32 over bytes, continuing from start (a running hash carries on from its last value).
-uint32_t fnv1a32(std::string_view bytes, uint32_t start = FNV1A32_OFFSET);
+// FNV-1a 32 over bytes, continuing from start (a running hash carries on from its last value). Inline: the state
+// hash takes it over thousands of short pieces.
+inline uint32_t fnv1a32(std::string_view bytes, uint32_t start = FNV1A32_OFFSET) {
+  uint32_t h = start;
+  for (char c : bytes) {
+    h ^= static_cast<uint8_t>(c);
+    h *= FNV1A32_PRIME;
+  }
+  return h;
+}
 
 // The game's string hash: FNV-1a 32 of the UTF-8 text.
 uint32_t string_hash(std::string_view text);

@@ -35,8 +35,6 @@ void TextOut::rect(Rect r) {
 
 void TextOut::flag(bool b) { write(b ? "true" : "false"); }
 
-void TextHash::write(std::string_view bytes) { hash_ = fnv1a32(bytes, hash_); }
-
 void TextHash::byte_list(std::span<const uint8_t> items) {
   uint32_t h = hash_;
   const auto take = [&h](char c) {
@@ -56,17 +54,6 @@ void TextHash::byte_list(std::span<const uint8_t> items) {
   }
   take(']');
   hash_ = h;
-}
-
-void QuotedOut::write(std::string_view bytes) {
-  size_t start = 0;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] != '"' && bytes[i] != '\\') continue;
-    inner_->write(bytes.substr(start, i - start));
-    inner_->write("\\");
-    start = i;
-  }
-  inner_->write(bytes.substr(start));
 }
 
 }  // namespace game

@@ -56,7 +56,7 @@ class TextString final : public TextOut {
 // FNV-1a 32 over every byte written, as string_hash takes it over the whole text.
 class TextHash final : public TextOut {
  public:
-  void write(std::string_view bytes) override;
+  void write(std::string_view bytes) override { hash_ = fnv1a32(bytes, hash_); }
   // list() of small numbers, in one pass.
   void byte_list(std::span<const uint8_t> items);
   uint32_t value() const { return hash_; }
@@ -65,15 +65,27 @@ class TextHash final : public TextOut {
   uint32_t hash_ = FNV1A32_OFFSET;
 };
 
-// Writes into another text what a quoted text holds: each quote and backslash behind a backslash.
-class QuotedOut final : public TextOut {
+// Writes into another text what a quoted text holds: each quote and backslash behind a backslash. The other text's
+// own type, where it is known, spares a call through the base.
+template <typename Inner>
+class Quoted final : public TextOut {
  public:
-  explicit QuotedOut(TextOut& inner) : inner_(&inner) {}
-  void write(std::string_view bytes) override;
+  explicit Quoted(Inner& inner) : inner_(&inner) {}
+  void write(std::string_view bytes) override {
+    size_t start = 0;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+      if (bytes[i] != '"' && bytes[i] != '\\') continue;
+      inner_->write(bytes.substr(start, i - start));
+      inner_->write("\\");
+      start = i;
+    }
+    inner_->write(bytes.substr(start));
+  }
 
  private:
-  TextOut* inner_;
+  Inner* inner_;
 };
+using QuotedOut = Quoted<TextOut>;
 
 // The text a writer of pieces makes: text_of([&](TextOut& out) { ... }).
 template <typename Write>
