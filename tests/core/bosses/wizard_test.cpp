@@ -181,6 +181,8 @@ TEST(Wizard, DoorCellsOpenOutOfTheRoomAndTheRoomStaysOnePieceOverItsOwnCells) {
       {room, room, {1, 0}, true},
       {{{0, 0}, {0, 2}}, {}, {3, 2}, false},  // joined only through (0, 1), which is not among them
       {{{0, 0}, {0, 1}, {0, 2}}, {}, {3, 2}, true},
+      {{{0, 0}, {0, 2}}, {}, {0, 2}, true},  // the extra cell was a piece of its own
+      {{{0, 0}, {0, 2}, {3, 2}}, {}, {0, 2}, false},
   };
   for (const Row& row : rows)
     EXPECT_EQ(Wizard::_connected_without(maze, row.cells, row.taken, row.extra), row.connected);
