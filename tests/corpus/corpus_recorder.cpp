@@ -17,7 +17,9 @@ std::string ending_of(const Run& run) {
 
 bool holds_wizard_or_boss(const Run& run) {
   const bool wizard_room = std::count(run.maze.room_kind.begin(), run.maze.room_kind.end(), Maze::ROOM_WIZARD) > 0;
-  return run.is_elite_depth(run.depth) || run.is_boss_depth(run.depth) || run.medallion_floor() || wizard_room;
+  // Halbrand is played; the other bosses' floors still stand in.
+  const bool unplayed_boss = run.is_boss_depth(run.depth) && run.boss_kind(run.depth) != "halbrand";
+  return run.is_elite_depth(run.depth) || unplayed_boss || run.medallion_floor() || wizard_room;
 }
 
 Recording record_run(const CorpusRun& start, int64_t letters, testkit::PlayHabits habits) {

@@ -9,8 +9,9 @@
 
 namespace game::corpus {
 
-// The Wizards and the bosses are not played yet, so no golden run sets foot on a floor that holds one: an elite
-// or boss floor, a floor with a Wizard's room, or a medallion floor, whose interiors hold Wizards.
+// The Wizards, the Necromancer and the Warden are not played yet, so no golden run sets foot on a floor that holds
+// one: an elite floor, a boss floor of theirs, a floor with a Wizard's room, or a medallion floor, whose interiors
+// hold Wizards. Halbrand's floors and fights are played.
 bool holds_wizard_or_boss(const Run& run);
 
 // A recorded run with where it ended.

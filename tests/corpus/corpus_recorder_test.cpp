@@ -31,17 +31,21 @@ TEST(CorpusRecorderTest, FloorsWithAWizardOrABossAreKnownByTheirKind) {
     bool interiors;
     int64_t floor;
     bool holds;
+    const char* boss = "";
   };
+  // Halbrand's floors are played; the Necromancer's and the Warden's are not.
   const Case cases[] = {
       {"endless", false, true, 3, false},   {"endless", false, true, 4, true},     // elite
-      {"endless", false, true, 5, false},   {"endless", false, true, 8, true},     // boss
+      {"endless", false, true, 5, false},   {"endless", false, true, 8, false},    // Halbrand
+      {"endless", false, true, 12, true},   {"endless", false, true, 16, true},    // the other bosses
       {"endless", true, true, 5, true},     {"endless", true, true, 3, false},     // medallion
       {"adventure", false, true, 3, true},  {"adventure", false, true, 4, false},  // elite
-      {"adventure", false, true, 6, true},  {"adventure", true, true, 4, true},    // boss, medallion
-      {"adventure", true, false, 4, false},
+      {"adventure", true, true, 4, true},   {"adventure", true, false, 4, false},  // medallion
+      {"adventure", false, true, 6, false, "halbrand"}, {"adventure", false, true, 6, true, "warden"},
   };
   for (const Case& c : cases) {
-    const game::Run run(1, c.rooms, {}, "", c.floor, c.interiors, {}, {}, c.mode);
+    game::Run run(1, c.rooms, {}, "", c.floor, c.interiors, {}, {}, c.mode, c.boss);
+    run.depth = c.floor;
     EXPECT_EQ(holds_wizard_or_boss(run), c.holds)
         << c.mode << " rooms " << c.rooms << " interiors " << c.interiors << " floor " << c.floor;
   }
@@ -61,8 +65,8 @@ TEST(CorpusRecorderTest, NoStepOfARecordingStandsOnAFloorWithAWizardOrABoss) {
     for (const CorpusStep& step : recording.run.steps) {
       testkit::replay_letter(*run, step.letter);
       // A Wizard stands in an elite floor, a Wizard's room or an interior.
-      ASSERT_TRUE(run->elites.empty() && run->interiors.empty() && !run->is_boss_depth(run->depth))
-          << "after " << run->inputs;
+      const bool unplayed_boss = run->is_boss_depth(run->depth) && run->boss_kind(run->depth) != "halbrand";
+      ASSERT_TRUE(run->elites.empty() && run->interiors.empty() && !unplayed_boss) << "after " << run->inputs;
     }
     EXPECT_EQ(run->depth, recording.depth);
     stopped += recording.ending == "wizard_or_boss" ? 1 : 0;

@@ -32,6 +32,8 @@ struct CorpusRun {
   int64_t floor = 1;
   // Empty for the baseline.
   Dict stats;
+  // {"foe", "phase"} of a fight; empty for none.
+  Dict fight;
   std::vector<EditEntry> edits;
   std::vector<CorpusStep> steps;
 

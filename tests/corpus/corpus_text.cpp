@@ -137,6 +137,13 @@ std::string take_line(std::string_view line, std::vector<CorpusRun>& runs) {
     run.stats = std::move(*stats);
     return "";
   }
+  if (line.starts_with("fight ")) {
+    if (!run.fight.empty() || !run.edits.empty() || !run.steps.empty()) return "a fight after the run's header";
+    std::optional<Dict> fight = json_dict(line.substr(6));
+    if (!fight || fight->empty()) return "unreadable fight";
+    run.fight = std::move(*fight);
+    return "";
+  }
   if (line.starts_with("edit ")) {
     if (!run.steps.empty()) return "an edit after the run's steps";
     std::optional<EditEntry> edit = edit_of(line, run);
@@ -156,6 +163,7 @@ std::string corpus_run_text(const CorpusRun& run) {
   std::string text = fmt::format("run {} {} seed {} rooms {} interiors {} floor {}\n", run.number, run.mode, run.seed,
                                  on_off(run.rooms), on_off(run.interiors), run.floor);
   if (!run.stats.empty()) text += fmt::format("stats {}\n", write_json(run.stats));
+  if (!run.fight.empty()) text += fmt::format("fight {}\n", write_json(run.fight));
   const StatSet base = edit_base(run);
   for (const EditEntry& edit : run.edits) text += edit_line(edit, base);
   for (const CorpusStep& step : run.steps) {

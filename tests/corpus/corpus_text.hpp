@@ -14,6 +14,7 @@ namespace game::corpus {
 //
 //   run 12 endless seed 5 rooms on interiors off floor 5
 //   stats {"start_hp":6,"max_hp":10,...}          the start stats, only when they are not the baseline
+//   fight {"foe":"halbrand","phase":2}            the fight's foe and phase, only for a fight
 //   edit 40 immortal {"max_hp":7,"start_hp":3}    a debug edit at letter index 40: its flags that are on, then
 //                                                 the stats that differ from the run's start stats
 //   N 0c1f5e2a 9b77d310                           a step: the letter, the state hash and the events hash

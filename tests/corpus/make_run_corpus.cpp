@@ -29,8 +29,12 @@ struct Batch {
   bool strong;
   int64_t first_seed;
   int64_t runs;
+  // A fight's foe and phase; none for a run.
+  const char* foe = "";
+  int64_t phase = 1;
 };
 
+// Halbrand's floors of endless depths 8 and 20 and his fights in each phase are played to their end.
 // Interiors matter only with rooms, and with rooms the medallion floors leave the interiors only the first
 // floors; without interiors the deeper floors open, between the elite and boss depths. Seeds are negative or
 // beyond 32 bits in some batches.
@@ -57,6 +61,11 @@ constexpr Batch BATCHES[] = {
     {"adventure", true, true, 1, true, 18001, 10},
     {"adventure", true, false, 1, false, 19001, 6},
     {"adventure", true, false, 4, true, 20001, 12},
+    {"endless", false, true, 8, true, 21001, 8},
+    {"endless", false, true, 20, true, 22001, 6},
+    {"endless", false, true, 1, false, 23001, 6, "halbrand", 1},
+    {"endless", false, true, 1, true, 24001, 6, "halbrand", 2},
+    {"endless", false, true, 1, true, -25001, 6, "halbrand", 3},
 };
 // clang-format on
 
@@ -84,14 +93,17 @@ std::string corpus_text(std::map<std::string, Tally>& tallies) {
       "# Golden runs. Each replays from its header (start settings, start stats, debug edits), and after every\n"
       "# letter the run's state hash and the hash of the letter's events (their text form) must be the ones\n"
       "# stored beside it. A random player that heads for the stairs now and then chose the letters; a run ends\n"
-      "# after 300 letters, at the hero's death, or before the stairs to a floor with a Wizard or a boss.\n"
+      "# after 300 letters, at the hero's death, at a won fight, or before the stairs to a floor with a Wizard, the\n"
+      "# Necromancer or the Warden.\n"
       "# Written by make_run_corpus; the format is described in tests/corpus/corpus_text.hpp. Regenerate with\n"
       "#   cmake --build build/dev --target regenerate_run_corpus\n"
       "# only for a change of the rules that is meant, and say so in its commit.\n";
   int64_t number = 0;
   for (const Batch& batch : BATCHES) {
-    Tally& tally = tallies[fmt::format("{} rooms {} interiors {} floor {}{}", batch.mode, batch.rooms ? "on" : "off",
-                                       batch.interiors ? "on" : "off", batch.floor, batch.strong ? " strong" : "")];
+    const std::string fight = *batch.foe ? fmt::format(" {} fight phase {}", batch.foe, batch.phase) : "";
+    Tally& tally = tallies[fmt::format("{} rooms {} interiors {} floor {}{}{}", batch.mode, batch.rooms ? "on" : "off",
+                                       batch.interiors ? "on" : "off", batch.floor, batch.strong ? " strong" : "",
+                                       fight)];
     for (int64_t seed = batch.first_seed; tally.runs < batch.runs; ++seed) {
       CorpusRun start;
       start.number = number + 1;
@@ -101,6 +113,7 @@ std::string corpus_text(std::map<std::string, Tally>& tallies) {
       start.interiors = batch.interiors;
       start.floor = batch.floor;
       if (batch.strong) start.stats = Attributes::max_stats();
+      if (*batch.foe) start.fight = Dict{{"foe", batch.foe}, {"phase", batch.phase}};
       const Recording recording = record_run(start, LETTERS, HABITS);
       if (recording.run.steps.empty()) continue;
       ++number;

@@ -20,6 +20,7 @@ int main() {
   game::determinism::run_rows();
   game::determinism::play_rows();
   game::determinism::medallion_rows();
+  game::determinism::boss_rows();
   game::determinism::narration_rows();
   return 0;
 }

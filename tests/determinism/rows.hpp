@@ -17,6 +17,7 @@ void contents_rows();
 void run_rows();
 void play_rows();
 void medallion_rows();
+void boss_rows();
 void narration_rows();
 
 }  // namespace game::determinism

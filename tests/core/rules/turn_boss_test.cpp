@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "../bosses/halbrand_kit.hpp"
 #include "core/bosses/halbrand.hpp"
+#include "core/rules/duel.hpp"
 #include "core/replay/trace.hpp"
 #include "core/rules/mode.hpp"
 #include "core/rules/run.hpp"
@@ -162,6 +165,54 @@ TEST(TurnBoss, HisDeathEndsTheFightWinsTheAdventureOrDropsTheLootOnAnEndlessFloo
     EXPECT_EQ(run.over, row.floor != 8);
     EXPECT_TRUE(run.invariants().empty()) << run.invariants().front();
   }
+}
+
+// A player who walks the shortest way to him, bumps him and plays every challenge at its best grade; he never
+// dodges a volley.
+Array scripted_action(Run& run) {
+  if (run.qte_pending()) return run.resolve_qte(Duel::qte_best(run.pending_qte));
+  const Point him = run.boss->enemy(run)->at;
+  const std::vector<int32_t> to_him = run.maze.distances(him);
+  const int32_t here = to_him[static_cast<size_t>(run.maze.idx(run.hero.at))];
+  for (int32_t d : DIRECTIONS) {
+    if (!run.maze.is_open(run.hero.at, d)) continue;
+    const Point next = run.maze.neighbor_cell(run.hero.at, d);
+    if (to_him[static_cast<size_t>(run.maze.idx(next))] == here - 1) return run.move(d);
+  }
+  return run.move(DIR_N);
+}
+
+std::vector<std::string> read_lines(const std::string& path) {
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The whole fight, action by action, as the game log writes its events. When a change is meant, the test writes
+// the new fight where its failure says; replacing the fixture with it is part of that change.
+TEST(TurnBoss, AWholeFightPlayedByAScriptedPlayer) {
+  game::Run run(11, false, {}, "", 1, true, {}, testkit::halbrand_fight());
+  // His volleys would outlast a hero who never dodges them.
+  run.hero.immortal = true;
+  std::vector<std::string> lines;
+  for (int64_t n = 0; n < 200 && !run.over; ++n) {
+    const Array events = scripted_action(run);
+    ASSERT_TRUE(run.invariants().empty()) << run.invariants().front();
+    lines.push_back(run.inputs.substr(run.inputs.size() - 1) + " " + testkit::json_of(events));
+  }
+  EXPECT_TRUE(run.cleared);
+  const std::vector<std::string> expected = read_lines(GAME_FIXTURES "/halbrand_fight.txt");
+  if (lines != expected) {
+    const std::string written = ::testing::TempDir() + "halbrand_fight.txt";
+    std::ofstream out(written);
+    for (const std::string& line : lines) out << line << "\n";
+    ADD_FAILURE() << "the fight differs from tests/fixtures/halbrand_fight.txt; it is written to " << written;
+  }
+  for (size_t i = 0; i < std::min(lines.size(), expected.size()); ++i) {
+    ASSERT_EQ(lines[i], expected[i]) << "action " << i;
+  }
+  EXPECT_EQ(lines.size(), expected.size());
 }
 
 }  // namespace

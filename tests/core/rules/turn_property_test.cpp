@@ -22,14 +22,24 @@ struct Start {
   int64_t floor;
   // The bought-out hero lives long enough to reach deeper floors.
   bool strong;
+  // A Halbrand fight in this phase; 0 for a run.
+  int64_t halbrand_phase = 0;
 };
 constexpr Start STARTS[] = {{"endless", false, 1, false},  {"endless", true, 1, false}, {"adventure", false, 1, false},
                             {"adventure", true, 1, false}, {"endless", false, 5, true}, {"endless", true, 2, true},
-                            {"adventure", true, 1, true}};
+                            {"adventure", true, 1, true},  {"endless", false, 8, true}, {"endless", true, 20, true},
+                            {"endless", false, 1, false, 1}, {"endless", false, 1, true, 2},
+                            {"endless", false, 1, true, 3}};
 constexpr int64_t SEEDS = 12;
 constexpr int64_t MAX_ACTIONS = 400;
 
 class TurnProperty : public testing::TestWithParam<Start> {};
+
+std::string start_text(const Start& start) {
+  return std::string(start.mode) + (start.rooms ? "_rooms" : "") + "_from_" + std::to_string(start.floor) +
+         (start.strong ? "_strong" : "") +
+         (start.halbrand_phase ? "_halbrand_phase_" + std::to_string(start.halbrand_phase) : "");
+}
 
 // The first event of the list that the catalogue does not describe, with its faults; empty when all conform.
 std::string nonconforming(const Array& events) {
@@ -46,13 +56,15 @@ std::string nonconforming(const Array& events) {
 TEST_P(TurnProperty, RandomPlayKeepsTheRulesAndReplaysToTheSameStates) {
   const Start& start = GetParam();
   for (int64_t seed = 1; seed <= SEEDS; ++seed) {
-    SCOPED_TRACE(std::string(start.mode) + (start.rooms ? " rooms" : "") + " from " + std::to_string(start.floor) +
-                 (start.strong ? " strong" : "") + " seed " + std::to_string(seed));
+    SCOPED_TRACE(start_text(start) + " seed " + std::to_string(seed));
     const Dict stats = start.strong ? Attributes::max_stats() : Dict{};
-    game::Run run(seed, start.rooms, {}, "", start.floor, true, stats, {}, start.mode);
+    const Dict fight = start.halbrand_phase ? Dict{{"foe", "halbrand"}, {"phase", start.halbrand_phase}} : Dict{};
+    game::Run run(seed, start.rooms, {}, "", start.floor, true, stats, fight, start.mode);
     testkit::RandomPlayer player(seed * 7919);
     std::vector<uint32_t> hashes;
-    for (int64_t n = 0; n < MAX_ACTIONS && !run.over; ++n) {
+    // The Necromancer's and the Warden's floors still stand in: play stops before them.
+    auto unplayed_boss = [&run] { return run.is_boss_depth(run.depth) && run.boss_kind(run.depth) != "halbrand"; };
+    for (int64_t n = 0; n < MAX_ACTIONS && !run.over && !unplayed_boss(); ++n) {
       const size_t letters = run.inputs.size();
       const Array events = player.play(run);
       ASSERT_EQ(nonconforming(events), "") << "after action " << n << " (" << run.inputs << ")";
@@ -62,7 +74,7 @@ TEST_P(TurnProperty, RandomPlayKeepsTheRulesAndReplaysToTheSameStates) {
     }
     ASSERT_EQ(hashes.size(), run.inputs.size());
 
-    game::Run again(seed, start.rooms, {}, "", start.floor, true, stats, {}, start.mode);
+    game::Run again(seed, start.rooms, {}, "", start.floor, true, stats, fight, start.mode);
     again.edit_plan = run.edits;
     for (size_t i = 0; i < run.inputs.size(); ++i) {
       const Array events = testkit::replay_letter(again, run.inputs[i]);
@@ -73,11 +85,7 @@ TEST_P(TurnProperty, RandomPlayKeepsTheRulesAndReplaysToTheSameStates) {
   }
 }
 
-std::string start_name(const testing::TestParamInfo<Start>& info) {
-  const Start& start = info.param;
-  return std::string(start.mode) + (start.rooms ? "_rooms" : "") + "_from_" + std::to_string(start.floor) +
-         (start.strong ? "_strong" : "");
-}
+std::string start_name(const testing::TestParamInfo<Start>& info) { return start_text(info.param); }
 
 INSTANTIATE_TEST_SUITE_P(Starts, TurnProperty, testing::ValuesIn(STARTS), start_name);
 
