@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/json.hpp"
+#include "decor_set.hpp"
 #include "font_sheet.hpp"
 #include "sheet.hpp"
 #include "sprite_source.hpp"
@@ -18,7 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The textures of the set and the sprite file each is drawn from; "stone" is drawn by code.
+// The textures of the set and the sprite file each is drawn from; "stone" is drawn by code and the decor
+// sheets come from decor.txt, one per kind.
 constexpr const char* SPRITE_SHEETS[] = {"actors", "things", "items"};
 
 constexpr Image::Pixel TEXT{0xf4, 0xed, 0xea, 255};
@@ -86,6 +88,10 @@ int build(const fs::path& sources, const fs::path& root) {
     if (!sprites) return fail(file + ": " + error);
     sheets.push_back(Sheet::pack(key, *sprites));
   }
+  if (!read_text(sources / "decor.txt", text)) return fail("cannot read decor.txt");
+  std::optional<std::vector<Sprite>> decor = read_sprites(text, *palette, error);
+  if (!decor) return fail("decor.txt: " + error);
+  for (Sheet& sheet : decor_sheets(*decor)) sheets.push_back(std::move(sheet));
 
   Dict textures;
   Dict fonts;

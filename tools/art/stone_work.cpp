@@ -163,6 +163,40 @@ Image top_v_south() {
   return image;
 }
 
+// A strip of floor running on through an opening into darkness: slab near the cell, dithered out at the far end.
+// Drawn for the north opening; the other directions turn it.
+Image bridge_north() {
+  Image image(22, 6);
+  for (int32_t y = 0; y < 6; ++y) {
+    for (int32_t x = 0; x < 22; ++x) {
+      const int32_t from_cell = 5 - y;
+      Pixel pixel = SLAB;
+      if (from_cell >= 4 || (from_cell >= 2 && (x + y) % 2 == 0)) pixel = SLAB_DARK;
+      if (from_cell == 5 && x % 2 == 1) pixel = JOINT;
+      if (x == 0) pixel = SLAB_LIT;
+      if (x == 21) pixel = SLAB_DARK;
+      image.set_pixel(x, y, pixel);
+    }
+  }
+  return image;
+}
+
+// The strip turned a quarter (east), half (south) or three quarters (west) clockwise.
+Image turned(const Image& north, int32_t quarters) {
+  const int32_t w = north.width();
+  const int32_t h = north.height();
+  Image out = quarters % 2 == 0 ? Image(w, h) : Image(h, w);
+  for (int32_t y = 0; y < h; ++y) {
+    for (int32_t x = 0; x < w; ++x) {
+      const Pixel pixel = north.pixel(x, y);
+      if (quarters == 1) out.set_pixel(h - 1 - y, x, pixel);
+      if (quarters == 2) out.set_pixel(w - 1 - x, h - 1 - y, pixel);
+      if (quarters == 3) out.set_pixel(y, w - 1 - x, pixel);
+    }
+  }
+  return out;
+}
+
 Sprite still(std::string path, Image image) { return {std::move(path), {std::move(image)}, 0.0, false, {}}; }
 
 }  // namespace
@@ -180,6 +214,11 @@ std::vector<Sprite> stone_work() {
   sprites.push_back(still("walls.cap_end_w", cap_end(false)));
   sprites.push_back(still("walls.face_end_e", face_end(true)));
   sprites.push_back(still("walls.face_end_w", face_end(false)));
+  const Image bridge = bridge_north();
+  sprites.push_back(still("bridges.n", bridge));
+  sprites.push_back(still("bridges.e", turned(bridge, 1)));
+  sprites.push_back(still("bridges.s", turned(bridge, 2)));
+  sprites.push_back(still("bridges.w", turned(bridge, 3)));
   return sprites;
 }
 

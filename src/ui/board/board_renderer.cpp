@@ -63,6 +63,7 @@ void BoardRenderer::bind(const Run& run, bool intro) {
 void BoardRenderer::_bind_floor(bool intro) {
   const Run& run = *run_;
   maze = run.maze;
+  ++maze_serial_;
   things = &run.things;
   depth = run.depth;
   bound_level_ = run.level;
@@ -92,7 +93,7 @@ void BoardRenderer::_bind_floor(bool intro) {
   _resync_warden_marks();
   _snap_focus();
   _update_camera();
-  _resync_decor();
+  _decor_sync();
 }
 
 void BoardRenderer::_intro_banner() {

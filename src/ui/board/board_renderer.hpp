@@ -22,8 +22,12 @@
 #include "ui/board/actor_view.hpp"
 #include "ui/board/art.hpp"
 #include "ui/board/board_records.hpp"
+#include "ui/board/decor_scatter.hpp"
+#include "ui/board/floor_start.hpp"
 #include "ui/board/timeline.hpp"
 #include "ui/board/toast_strip.hpp"
+#include "ui/board/wall_geometry.hpp"
+#include "ui/board/wall_pieces.hpp"
 #include "ui/play/hud.hpp"
 
 namespace game {
@@ -207,6 +211,64 @@ class BoardRenderer : public Node {
   double zoom = 1.0;
   double dim = 0.0;
 
+  // ---- Floor tiles, live cell contents and decor. ----
+
+  void _draw_tile(Canvas& target, Point cell, Vec2 origin) const;
+  // What the live pass shows on a cell now: empty, or a thing record ("kind" and its display keys).
+  ThingSnapshot _live_snapshot(Point cell) const;
+  // Rebuilds the decor when the shown maze changed since it was last built.
+  void _decor_sync();
+  // Where a piece of that size may lie inside the cell; kind "patch" or "floor".
+  Rect decor_bounds(Point cell, std::string_view kind, Point size = {});
+  void _draw_decor_patch(Canvas& target, Point cell, Vec2 origin) const;
+  void _draw_decor_prop(Canvas& target, Point cell, Vec2 origin) const;
+  // For tools that look inside: the cell's pieces, and copies of both caches.
+  Dict decor(Point cell);
+  Dict decor_cells();
+  const DecorSalt& decor_salt() const { return _decor_salt; }
+
+  // ---- Walls: pieces, visibility, fading, bridges and wall rows. ----
+
+  static constexpr float WALL_FADE = 0.0f;
+  static constexpr double WALL_FADE_TIME = 0.12;
+  static constexpr int32_t WALL_BASE = 1;
+  enum WallPick : int32_t { _WP_SKIP = 0, _WP_ALPHA, _WP_SOLID, _WP_LEDGE, _WP_FOLLOW };
+  static constexpr std::array<std::string_view, 5> WALL_MODES = {"", "alpha", "solid", "ledge", "follow"};
+  static constexpr std::array<std::string_view, 4> BRIDGE_ART = {"bridges.n", "bridges.e", "bridges.s", "bridges.w"};
+  static constexpr std::array<Point, 4> BRIDGE_AT = {{{5, -6}, {32, 5}, {5, 32}, {-6, 5}}};
+
+  // A segment's fade: whether it is fading out, since when and from which alpha.
+  struct WallFade {
+    bool target = false;
+    double t0 = 0.0;
+    float alpha0 = 1.0f;
+  };
+
+  bool walls_fade = true;
+  bool walls_decor = true;
+  std::map<WallSeg, WallFade> _wall_fade;
+
+  // Rebuilds the segments and their draw records when the maze's shape or the decor salt changed.
+  void _walls_sync();
+  std::vector<WallSeg> wall_segments();
+  // A remembered cell drawn by the memory pass: on the hero's trail, or any while the memory mode is "off".
+  bool _mem_shown(Point cell) const;
+  bool cell_on_show(Point cell) const;
+  bool wall_piece_shown(const std::vector<Point>& cells, bool live) const;
+  bool wall_seg_shown(WallSeg seg, bool live) const;
+  // For tools that look inside: the pieces drawn in the pass, each with its "mode".
+  Array wall_seg_draws(WallSeg seg, bool live);
+  static std::vector<Point> wall_seg_covers(WallSeg seg);
+  bool wall_fade_target(WallSeg seg, bool live = true);
+  float wall_alpha(WallSeg seg) const;
+  std::vector<WallPath> bridge_edges(bool live) const;
+  void _draw_bridges(Canvas& target, Vec2 origin, bool live) const;
+  void _walls_fade_sync();
+  void _draw_wall_row(Canvas& target, int32_t row, Vec2 origin, bool live);
+
+  // The floor layer, the props, the bridges and the wall rows of the cells in sight, from the board's top-left.
+  void draw(Canvas& canvas) override;
+
  protected:
   void process(double dt) override;
 
@@ -218,13 +280,33 @@ class BoardRenderer : public Node {
   void _reconcile();
   bool _floor_is_bound() const;
   void _prune();
-  // Places of the camera and focus, the decor, the wall fades and the Warden's marks, and the HUD's boss
+  int64_t _decor_level() const;
+  CellSet _decor_skip(const LevelStart* start) const;
+  void _draw_decor(Canvas& target, const CellDecor& laid, const DecorCatalogue& pieces, Point cell, Vec2 origin) const;
+  // A prepared piece: its image, where it is cut from, and whether it is a face (its foot stays when faded).
+  struct WallDraw {
+    WallPiece piece;
+    Texture texture;
+    Rect source;
+    bool face = false;
+  };
+  WallPick _wall_pick(WallSeg seg, const WallDraw& record, bool live) const;
+  bool _wall_end_shown(const WallPiece& piece) const;
+  WallPick _wall_top_pick(const WallPiece& piece) const;
+  bool _wall_path_dark(const WallPath& path) const;
+  bool segment_on_show(WallSeg seg) const;
+  bool cells_on_show(const std::vector<Point>& cells) const;
+  float _wall_follow_alpha(const WallPiece& piece) const;
+  CellSet _wall_behind() const;
+  bool _wall_fade_target(WallSeg seg, bool in_live_view, const CellSet& behind) const;
+  void draw_wall_piece(Canvas& target, const WallDraw& record, Vec2 corner, int32_t first_row, int32_t end_row,
+                       float alpha) const;
+  // Places of the camera and focus and the Warden's marks, and the HUD's boss
   // target; they do nothing until those pieces of the board are built.
-  void _clear_wall_fades() {}
+  void _clear_wall_fades() { _wall_fade.clear(); }
   void _resync_warden_marks() {}
   void _snap_focus() {}
   void _update_camera() {}
-  void _resync_decor() {}
   void _write_hud_targets() {}
 
   const Run* run_ = nullptr;
@@ -233,6 +315,29 @@ class BoardRenderer : public Node {
   std::string memory_mode_ = "on";
   std::string qte_box_ = "above";
   Timeline timeline_;
+
+  // Each binding shows a new maze; the decor is built for one of them.
+  int64_t maze_serial_ = 0;
+  int64_t _decor_maze = -1;
+  DecorSalt _decor_salt{};
+  DecorCatalogue _decor_patch_pieces;
+  DecorCatalogue _decor_prop_pieces;
+  CellDecor _decor_patch;
+  CellDecor _decor_prop;
+  FloorStart _decor_init;
+
+  // What the wall caches were built for: the shown maze, its shape and the decor salt.
+  struct WallKey {
+    int64_t serial = -1;
+    std::vector<uint8_t> walls;
+    std::vector<uint8_t> active;
+    DecorSalt salt{};
+  };
+  WallKey _wall_key;
+  std::vector<WallSeg> _wall_segs;
+  std::map<int32_t, std::vector<WallSeg>> _wall_rows;
+  std::map<WallSeg, std::vector<WallDraw>> _wall_draw;
+  std::vector<WallPick> _wall_picks;
 };
 
 }  // namespace game
