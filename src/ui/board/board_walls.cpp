@@ -71,7 +71,7 @@ bool BoardRenderer::cells_on_show(const std::vector<Point>& cells) const {
 bool BoardRenderer::segment_on_show(WallSeg seg) const {
   if (!seg.valid()) return false;
   const auto [a, b] = wall_seg_cells(seg);
-  return cell_on_show(a) && cell_on_show(b);
+  return cell_on_show(a) || cell_on_show(b);
 }
 
 bool BoardRenderer::wall_piece_shown(const std::vector<Point>& cells, bool live) const {
