@@ -7,6 +7,8 @@
 
 #include "core/rules/run.hpp"
 #include "platform/recording_canvas.hpp"
+#include "base/hash.hpp"
+#include "base/text_form.hpp"
 #include "ui/board/board_hash.hpp"
 #include "ui/board/board_renderer.hpp"
 #include "ui/board/decor_scatter.hpp"
@@ -264,6 +266,42 @@ TEST_F(BoardDecorTest, TheLiveSnapshotFollowsTheChoreographysTimes) {
   EXPECT_EQ(board._live_snapshot(hole), run.things[maze.idx(hole)].snapshot());
   EXPECT_EQ(board._live_snapshot(crack), run.things[maze.idx(crack)].snapshot());
   EXPECT_EQ(board._live_snapshot({0, 7}), Dict{});
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// A fixed sheet, so that the pinned layout depends on the scatter alone and not on the packaged art.
+DecorCatalogue fixture_catalogue(bool props) {
+  Array pieces{Array{0, 0, 8, 5}, Array{8, 0, 10, 6},
+               Dict{{"x", 0}, {"y", 8}, {"w", 24}, {"h", 9}, {"weight", 2}},
+               Dict{{"x", 30}, {"y", 0}, {"w", 12}, {"h", 12}, {"unique", true}}};
+  if (props) pieces.push_back(Dict{{"x", 44}, {"y", 0}, {"w", 5}, {"h", 4}, {"weight", 3}});
+  return DecorCatalogue::from_entry(Dict{{"texture", "x"}, {"flip_v", !props}, {"pieces", std::move(pieces)}});
+}
+
+std::string layout_text(const CellDecor& laid) {
+  std::string out;
+  for (const auto& [index, pieces] : laid) {
+    for (const PlacedDecor& piece : pieces) {
+      out += text_form(Array{index, piece.piece, piece.at, piece.flip, piece.flip_v}) + ";";
+    }
+  }
+  return out;
+}
+
+// Every floor's look is stored in the scatter's draws: any change of a constant, an order or a tie-break shows here.
+TEST(DecorLayout, AFixedFloorKeepsItsPinnedLayout) {
+  const game::Run run(21);
+  const DecorCatalogue patch = fixture_catalogue(false);
+  const DecorCatalogue prop = fixture_catalogue(true);
+  DecorScatter scatter(run.maze, {21, 1, 0}, patch, prop);
+  scatter.build({}, {run.maze.start});
+  EXPECT_EQ(hex8(fnv1a32(layout_text(scatter.patches()))), "8024e5c9") << layout_text(scatter.patches());
+  EXPECT_EQ(hex8(fnv1a32(layout_text(scatter.props()))), "cd373ff1") << layout_text(scatter.props());
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/rules/run.hpp"
+#include "base/hash.hpp"
+#include "base/text_form.hpp"
 #include "platform/recording_canvas.hpp"
 #include "ui/board/board_renderer.hpp"
 #include "ui/board/wall_geometry.hpp"
@@ -239,6 +241,35 @@ TEST_F(BoardWallsTest, TheBoardDrawsTheFloorInSightThenItsWalls) {
   RecordingCanvas again;
   board.draw(again);
   EXPECT_EQ(again.calls().size(), canvas.calls().size());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The pieces each wall of a fixed floor draws in the live pass, with their modes, pinned as one hash.
+TEST(WallLayout, AFixedFloorKeepsItsPinnedWallPicks) {
+  Art::use_data(PackagedData::beside_executable());
+  const game::Run run(21);
+  BoardRenderer board;
+  board.bind(run, false);
+  board._walls_fade_sync();
+  std::string text;
+  for (const WallSeg seg : board.wall_segments()) {
+    text += text_form(Array{seg.x, seg.y, seg.z, board.wall_seg_draws(seg, true)}) + "\n";
+  }
+  EXPECT_EQ(hex8(fnv1a32(text)), "8c1f0cd0") << text;
+  board.reveal_all = true;
+  board.bind(run, false);
+  board._walls_fade_sync();
+  text.clear();
+  for (const WallSeg seg : board.wall_segments()) {
+    text += text_form(Array{seg.x, seg.y, seg.z, board.wall_seg_draws(seg, true)}) + "\n";
+  }
+  EXPECT_EQ(hex8(fnv1a32(text)), "a7747889") << text;
+  Art::clear_cache();
 }
 
 }  // namespace
