@@ -1,0 +1,215 @@
+#include "platform/page_bridge.hpp"
+
+#include <utility>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include <cstdlib>
+#endif
+
+namespace game::page {
+
+#ifdef __EMSCRIPTEN__
+
+namespace {
+
+// Texts cross as UTF-8 copies on the program's heap, freed by the caller; a null pointer is "none".
+EM_JS(char*, js_origin, (), {
+  const o = String(window.location.origin || "");
+  return stringToNewUTF8(o);
+});
+
+EM_JS(char*, js_path, (), { return stringToNewUTF8(String(window.location.pathname || "")); });
+
+EM_JS(int, js_storage_probe, (), {
+  try {
+    const s = window.localStorage;
+    if (!s) return 0;
+    s.getItem("mh_probe");
+    return 1;
+  } catch (e) {
+    return 0;
+  }
+});
+
+EM_JS(char*, js_storage_get, (const char* key), {
+  try {
+    const v = window.localStorage.getItem(UTF8ToString(key));
+    return v === null ? 0 : stringToNewUTF8(v);
+  } catch (e) {
+    return 0;
+  }
+});
+
+EM_JS(int, js_storage_set, (const char* key, const char* text, int size), {
+  try {
+    window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text, size));
+    return 1;
+  } catch (e) {
+    return 0;
+  }
+});
+
+EM_JS(void, js_clipboard_write, (const char* text, int size), {
+  const c = navigator.clipboard;
+  if (c && c.writeText) c.writeText(UTF8ToString(text, size)).catch(function() {});
+});
+
+EM_JS(void, js_download, (const char* name, const char* text, int size), {
+  const blob = new Blob([UTF8ToString(text, size)], {type: "application/json"});
+  const url = URL.createObjectURL(blob);
+  const link = document.createElement("a");
+  link.href = url;
+  link.download = UTF8ToString(name);
+  document.body.appendChild(link);
+  link.click();
+  setTimeout(function() {
+    link.remove();
+    URL.revokeObjectURL(url);
+  }, 0);
+});
+
+EM_JS(void, js_pick_text_file, (), {
+  window.__mhPicked = null;
+  let input = document.getElementById("mh-pick");
+  if (!input) {
+    input = document.createElement("input");
+    input.type = "file";
+    input.id = "mh-pick";
+    input.accept = ".json,.txt,application/json,text/plain";
+    input.style.display = "none";
+    input.addEventListener("change", function() {
+      const file = input.files && input.files[0];
+      input.value = "";
+      if (!file) {
+        window.__mhPicked = "";
+        return;
+      }
+      const reader = new FileReader();
+      reader.onload = function() { window.__mhPicked = typeof reader.result === "string" ? reader.result : ""; };
+      reader.onerror = function() { window.__mhPicked = ""; };
+      reader.readAsText(file);
+    });
+    input.addEventListener("cancel", function() { window.__mhPicked = ""; });
+    document.body.appendChild(input);
+  }
+  input.click();
+});
+
+EM_JS(char*, js_take_picked, (), {
+  const picked = window.__mhPicked;
+  window.__mhPicked = null;
+  return typeof picked === "string" ? stringToNewUTF8(picked) : 0;
+});
+
+// A page without an origin of its own ("null", sandboxed or opened from a file) hears no one: any other
+// opaque page would pass the test.
+EM_JS(void, js_listen_messages, (), {
+  window.addEventListener("message", function(event) {
+    const own = String(window.location.origin || "");
+    if (own === "" || own === "null") return;
+    if (!event || typeof event.origin !== "string" || event.origin !== own) return;
+    let text = null;
+    if (typeof event.data === "string") {
+      text = event.data;
+    } else if (event.data !== null && typeof event.data === "object") {
+      try {
+        text = JSON.stringify(event.data);
+      } catch (e) {
+        text = null;
+      }
+    }
+    if (typeof text !== "string" || text === "") return;
+    const copy = stringToNewUTF8(text);
+    _game_page_message(copy);
+    _free(copy);
+  });
+});
+
+EM_JS(void, js_post_to_parent, (const char* json, int size), {
+  if (!window.parent || window.parent === window) return;
+  let record;
+  try {
+    record = JSON.parse(UTF8ToString(json, size));
+  } catch (e) {
+    return;
+  }
+  window.parent.postMessage(record, window.location.origin);
+});
+
+std::optional<std::string> take(char* text) {
+  if (text == nullptr) return std::nullopt;
+  std::string copy(text);
+  std::free(text);
+  return copy;
+}
+
+std::function<void(std::string)>& message_listener() {
+  static std::function<void(std::string)> listener;
+  return listener;
+}
+
+}  // namespace
+
+}  // namespace game::page
+
+extern "C" EMSCRIPTEN_KEEPALIVE void game_page_message(const char* text) {
+  if (const auto& listener = game::page::message_listener()) listener(text);
+}
+
+namespace game::page {
+
+std::string origin() { return take(js_origin()).value_or(""); }
+std::string path() { return take(js_path()).value_or(""); }
+
+bool storage_ready() {
+  static const bool ready = js_storage_probe() != 0;
+  return ready;
+}
+
+std::optional<std::string> storage_get(std::string_view key) {
+  if (!storage_ready()) return std::nullopt;
+  return take(js_storage_get(std::string(key).c_str()));
+}
+
+bool storage_set(std::string_view key, std::string_view text) {
+  if (!storage_ready()) return false;
+  return js_storage_set(std::string(key).c_str(), text.data(), static_cast<int>(text.size())) != 0;
+}
+
+void clipboard_write(std::string_view text) { js_clipboard_write(text.data(), static_cast<int>(text.size())); }
+
+void download(std::string_view name, std::string_view text) {
+  js_download(std::string(name).c_str(), text.data(), static_cast<int>(text.size()));
+}
+
+void pick_text_file() { js_pick_text_file(); }
+
+std::optional<std::string> take_picked() { return take(js_take_picked()); }
+
+void listen_messages(std::function<void(std::string)> listener) {
+  const bool first = !message_listener();
+  message_listener() = std::move(listener);
+  if (first) js_listen_messages();
+}
+
+void post_to_parent(std::string_view json) { js_post_to_parent(json.data(), static_cast<int>(json.size())); }
+
+#else
+
+std::string origin() { return {}; }
+std::string path() { return {}; }
+bool storage_ready() { return false; }
+std::optional<std::string> storage_get(std::string_view) { return std::nullopt; }
+bool storage_set(std::string_view, std::string_view) { return false; }
+void clipboard_write(std::string_view) {}
+void download(std::string_view, std::string_view) {}
+void pick_text_file() {}
+std::optional<std::string> take_picked() { return std::nullopt; }
+void listen_messages(std::function<void(std::string)>) {}
+void post_to_parent(std::string_view) {}
+
+#endif
+
+}  // namespace game::page
