@@ -15,7 +15,11 @@
 #include "base/project_config.hpp"
 #include "platform/capture_file.hpp"
 #include "platform/host.hpp"
+#include "platform/sdl/sdl_clipboard.hpp"
 #include "platform/user_arguments.hpp"
+#include "platform/user_documents.hpp"
+#include "ui/state/settings.hpp"
+#include "ui/state/web.hpp"
 
 namespace game {
 namespace {
@@ -23,8 +27,11 @@ namespace {
 int run(const std::vector<std::string_view>& arguments) {
   const std::optional<PackagedData> data = PackagedData::from_arguments(arguments);
   if (!data) return 1;
-  const std::string title = ProjectConfig::read(*data).title;
+  const ProjectConfig config = ProjectConfig::read(*data);
+  const std::string& title = config.title;
   ErrorLog::set_title(title);
+  UserDocuments::set_root(UserDocuments::default_root(title));
+  Settings::project_server = config.telemetry_server;
   const std::optional<DesktopOptions> options = DesktopOptions::parse(arguments);
   if (!options) return 2;
   if (options->help) {
@@ -39,6 +46,7 @@ int run(const std::vector<std::string_view>& arguments) {
     if (!options->offscreen) ErrorLog::report("the game needs a display for its window; --offscreen runs without one");
     return 1;
   }
+  Web::system_clipboard() = sdl_clipboard_write;
   SceneTree tree;
   register_scenes(tree);
   tree.change_scene(FIRST_SCENE);

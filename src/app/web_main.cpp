@@ -12,6 +12,7 @@
 #include "base/project_config.hpp"
 #include "platform/host.hpp"
 #include "platform/start_options.hpp"
+#include "ui/state/settings.hpp"
 #include "ui/state/web.hpp"
 
 namespace game {
@@ -30,8 +31,10 @@ std::string page_query() {
 int run() {
   const std::optional<PackagedData> data = PackagedData::from_arguments({});
   if (!data) return 1;
-  const std::string title = ProjectConfig::read(*data).title;
+  const ProjectConfig config = ProjectConfig::read(*data);
+  const std::string& title = config.title;
   ErrorLog::set_title(title);
+  Settings::project_server = config.telemetry_server;
   const std::string query = page_query();
   Web::set_query_text(query);
   StartOptions::current() = StartOptions::from_query(query);

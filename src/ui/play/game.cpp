@@ -17,8 +17,8 @@ namespace game {
 
 Game::Game()
     : Node("Game"),
-      settings(&null_settings_),
-      profile(&null_profile_),
+      settings(&stored_settings_),
+      profile(&stored_profile_),
       hud(&null_hud_),
       card(&null_card_),
       intro(&null_intro_),

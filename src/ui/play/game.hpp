@@ -15,8 +15,8 @@
 #include "ui/play/null_hud.hpp"
 #include "ui/play/pause_menu_port.hpp"
 #include "ui/play/play_mode.hpp"
-#include "ui/state/profile_port.hpp"
-#include "ui/state/settings_port.hpp"
+#include "ui/state/profile.hpp"
+#include "ui/state/settings.hpp"
 #include "ui/state/web.hpp"
 
 namespace game {
@@ -114,8 +114,8 @@ class Game : public Node {
   void _apply_board_settings();
   void _adventure_won();
 
-  NullSettings null_settings_;
-  NullProfile null_profile_;
+  StoredSettings stored_settings_;
+  StoredProfile stored_profile_;
   NullHud null_hud_;
   NullCard null_card_;
   NullIntro null_intro_;
