@@ -3,9 +3,7 @@
 #include <utility>
 
 #ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-
-#include <cstdlib>
+#include <emscripten/emscripten.h>
 #endif
 
 namespace game::page {
@@ -14,29 +12,41 @@ namespace game::page {
 
 namespace {
 
-// Texts cross as UTF-8 copies on the program's heap, freed by the caller; a null pointer is "none".
-EM_JS(char*, js_origin, (), {
-  const o = String(window.location.origin || "");
-  return stringToNewUTF8(o);
+// clang-format off
+// A text crosses in two calls: the page keeps it and gives its size in UTF-8 with the closing zero (0 for
+// none), then copies it into the program's buffer.
+EM_JS(int, js_hold, (int which, const char* key), {
+  let text = null;
+  if (which === 0) {
+    text = String(window.location.origin || "");
+  } else if (which === 1) {
+    text = String(window.location.pathname || "");
+  } else if (which === 2) {
+    try {
+      text = window.localStorage.getItem(UTF8ToString(key));
+    } catch (e) {
+      text = null;
+    }
+  } else if (which === 3) {
+    const picked = window.__mhPicked;
+    window.__mhPicked = null;
+    text = typeof picked === "string" ? picked : null;
+  }
+  Module.pageHeld = text;
+  return text === null ? 0 : lengthBytesUTF8(text) + 1;
 });
 
-EM_JS(char*, js_path, (), { return stringToNewUTF8(String(window.location.pathname || "")); });
+EM_JS(void, js_take_held, (char* buffer, int size), {
+  stringToUTF8(Module.pageHeld, buffer, size);
+  Module.pageHeld = null;
+});
 
 EM_JS(int, js_storage_probe, (), {
   try {
     const s = window.localStorage;
     if (!s) return 0;
-    s.getItem("mh_probe");
+    s.getItem("mh_settings");
     return 1;
-  } catch (e) {
-    return 0;
-  }
-});
-
-EM_JS(char*, js_storage_get, (const char* key), {
-  try {
-    const v = window.localStorage.getItem(UTF8ToString(key));
-    return v === null ? 0 : stringToNewUTF8(v);
   } catch (e) {
     return 0;
   }
@@ -97,14 +107,8 @@ EM_JS(void, js_pick_text_file, (), {
   input.click();
 });
 
-EM_JS(char*, js_take_picked, (), {
-  const picked = window.__mhPicked;
-  window.__mhPicked = null;
-  return typeof picked === "string" ? stringToNewUTF8(picked) : 0;
-});
-
-// A page without an origin of its own ("null", sandboxed or opened from a file) hears no one: any other
-// opaque page would pass the test.
+// A page without an origin of its own ("null": sandboxed, or opened from a file) hears no one, since every
+// other opaque page would pass the test.
 EM_JS(void, js_listen_messages, (), {
   window.addEventListener("message", function(event) {
     const own = String(window.location.origin || "");
@@ -121,9 +125,8 @@ EM_JS(void, js_listen_messages, (), {
       }
     }
     if (typeof text !== "string" || text === "") return;
-    const copy = stringToNewUTF8(text);
-    _game_page_message(copy);
-    _free(copy);
+    Module.pageHeld = text;
+    Module["_game_page_message"](lengthBytesUTF8(text) + 1);
   });
 });
 
@@ -137,12 +140,19 @@ EM_JS(void, js_post_to_parent, (const char* json, int size), {
   }
   window.parent.postMessage(record, window.location.origin);
 });
+// clang-format on
 
-std::optional<std::string> take(char* text) {
-  if (text == nullptr) return std::nullopt;
-  std::string copy(text);
-  std::free(text);
-  return copy;
+std::string take_held(int size) {
+  std::string text(static_cast<size_t>(size), '\0');
+  js_take_held(text.data(), size);
+  text.resize(static_cast<size_t>(size - 1));
+  return text;
+}
+
+std::optional<std::string> held(int which, const char* key = "") {
+  const int size = js_hold(which, key);
+  if (size == 0) return std::nullopt;
+  return take_held(size);
 }
 
 std::function<void(std::string)>& message_listener() {
@@ -154,14 +164,15 @@ std::function<void(std::string)>& message_listener() {
 
 }  // namespace game::page
 
-extern "C" EMSCRIPTEN_KEEPALIVE void game_page_message(const char* text) {
+extern "C" EMSCRIPTEN_KEEPALIVE void game_page_message(int size) {
+  const std::string text = game::page::take_held(size);
   if (const auto& listener = game::page::message_listener()) listener(text);
 }
 
 namespace game::page {
 
-std::string origin() { return take(js_origin()).value_or(""); }
-std::string path() { return take(js_path()).value_or(""); }
+std::string origin() { return held(0).value_or(""); }
+std::string path() { return held(1).value_or(""); }
 
 bool storage_ready() {
   static const bool ready = js_storage_probe() != 0;
@@ -170,7 +181,7 @@ bool storage_ready() {
 
 std::optional<std::string> storage_get(std::string_view key) {
   if (!storage_ready()) return std::nullopt;
-  return take(js_storage_get(std::string(key).c_str()));
+  return held(2, std::string(key).c_str());
 }
 
 bool storage_set(std::string_view key, std::string_view text) {
@@ -186,7 +197,7 @@ void download(std::string_view name, std::string_view text) {
 
 void pick_text_file() { js_pick_text_file(); }
 
-std::optional<std::string> take_picked() { return take(js_take_picked()); }
+std::optional<std::string> take_picked() { return held(3); }
 
 void listen_messages(std::function<void(std::string)> listener) {
   const bool first = !message_listener();
