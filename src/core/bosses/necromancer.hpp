@@ -3,7 +3,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/floors/maze.hpp"
+
 namespace game {
+
+class Run;
 
 // The third boss, in his crypt.
 class Necromancer {
@@ -26,6 +30,9 @@ class Necromancer {
   static constexpr int64_t REWARD_COINS = 45;
   // The most summon rewards a descent floor gives.
   static constexpr int64_t DESCENT_REWARDS = 6;
+
+  // Every cell of every wall-trap lane of the run's level.
+  static CellSet lane_cells(const Run& run);
 };
 
 }  // namespace game

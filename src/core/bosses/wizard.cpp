@@ -58,13 +58,6 @@ std::vector<Point> Wizard::sides_abs(int32_t side_number) const {
   return cells;
 }
 
-int32_t Wizard::cadence() const {
-  if (hp <= 0) return DEAD;
-  if (mode == ROOM && !engaged) return DORMANT;
-  if (phase == PHASE_WARN) return combo ? COMBO_WARN : WARN;
-  return REST;
-}
-
 std::string Wizard::signature() const {
   std::string text = fmt::format("{}{}{}{}{}{}{}{}{}", hp, side, phase, wait, pattern, text_form(cell_list(cells)),
                                  last, text_form(Value(combo)), text_form(cell_list(rubble)));

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/point.hpp"
@@ -15,6 +17,7 @@ namespace game {
 
 class Maze;
 class Run;
+class Thing;
 struct WizardArena;
 
 // The elite caster: an enemy of kind wizard (its body) that never duels, plus this controller, which holds
@@ -70,6 +73,15 @@ class Wizard {
   static constexpr int32_t WARN = 2;
   static constexpr int32_t COMBO_WARN = 3;
   static constexpr int32_t DEAD = 4;
+  static constexpr std::array<std::string_view, 5> CADENCE_NAMES = {"DORMANT", "REST", "WARN", "COMBO_WARN", "DEAD"};
+
+  // The patterns an arena or room wizard casts, and those a summoned one casts, in the order they are offered.
+  static constexpr std::array<std::string_view, 11> PATTERN_NAMES = {
+      "checker", "inv_checker", "x", "plus", "inv_plus", "ring", "inner", "rows", "cols", "aim_cross", "aim_box"};
+  static constexpr std::array<std::string_view, 4> SUMMON_PATTERNS = {"aim_cross", "aim_box", "aim_x", "aim_plus"};
+  // Pairs of patterns that mark each other's complement; a low arena wizard follows one with the other.
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> INVERSE = {
+      {{"checker", "inv_checker"}, {"plus", "inv_plus"}, {"ring", "inner"}}};
 
   // Lays the 5 x 5 arena out into the run (its maze, things, wall traps, enemies and elites) with five draws on
   // the floor generator, and returns the controller.
@@ -116,6 +128,31 @@ class Wizard {
   // The controller's part of the run's state hash.
   std::string signature() const;
 
+  // The cells of the area a pattern marks, relative cells of a size x size area in row-major order; none for a
+  // name it does not know.
+  static std::vector<Point> pattern_cells(std::string_view name, Point hero_rel, int32_t size);
+  static bool _in_pattern(std::string_view name, Point cell, Point hero_rel, int32_t size);
+  // The pattern's other half, or empty.
+  static std::string_view inverse_of(std::string_view name);
+  // The absolute cells a pattern marks for the hero's cell now; a summon spares the crypt's pillars and lanes.
+  std::vector<Point> marks(const Run& run, std::string_view name) const;
+  // The marks without the cell the body stands on now.
+  std::vector<Point> _spared(const Run& run, std::vector<Point> marked) const;
+  // The cells the Necromancer's lanes shoot on the blast's turn, which a fair pattern must leave open; none while
+  // the run's boss is not the Necromancer.
+  std::vector<Point> blast_lanes(const Run& run) const;
+
+  // One turn of the casting cycle; true when its blast killed the hero.
+  bool act(Run& run, Array& events);
+  // One hit on the body, by "bump" or "throw".
+  void take_hit(Run& run, Array& events, std::string_view by);
+  // One hit on a block this wizard owns; the hits it has left, 0 once it broke.
+  int64_t hit_rubble(Run& run, const Thing& block, Array& events);
+  // Ends a summoned wizard whose Necromancer died; the body is removed by him.
+  void crumble();
+  // Moves the cadence, reporting a move its table refuses and making it all the same.
+  void _set_phase(int32_t target, std::string_view reason);
+
   // The body's current life, mirrored after every hit; 0 once dead.
   int64_t hp = HP;
   int64_t enemy_id = 0;
@@ -140,6 +177,22 @@ class Wizard {
   bool combo = false;
   // The rubble blocks it owns.
   std::vector<Point> rubble;
+
+ private:
+  // The cadence of a body still standing, whatever its life says.
+  int32_t _live_cadence() const;
+  void _start_warning(Run& run, Array& events, std::string_view name, std::vector<Point> marked, bool as_combo);
+  // True when it killed the hero.
+  bool _blast(Run& run, Array& events);
+  // The rest after a blast, or the inverse at once when a low arena wizard can cast it fairly.
+  void _after_blast(Run& run, Array& events, std::string_view blasted, bool was_combo);
+  void _cast(Run& run, Array& events);
+  void _teleport(Run& run, Array& events, Enemy& body);
+  void _drop_rubble(Run& run, Array& events, int32_t count);
+  void _spawn_crate(Run& run, Array& events);
+  void _die(Run& run, Array& events, Point at);
+  void _room_loot(Run& run, Array& events, Point at);
+  void _decide(const Run& run, std::string_view choice, std::string_view reason, Array rejected = {}) const;
 };
 
 }  // namespace game

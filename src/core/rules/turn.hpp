@@ -92,6 +92,8 @@ class Turn {
   static void rearm_hazards(Run& run, Array& events, bool traps_only);
   // Applies a drop at once: coins, health, armour and potions; anything else is placed by the caller.
   static void _auto_pick(Run& run, const DropRoll& drop, Point cell, Array& events);
+  // As _auto_pick, but a potion or an elixir lies on the cell.
+  static void _place_drop(Run& run, const DropRoll& drop, Point cell, Array& events);
   // The direction of a clear shot from one cell to another for that shooter, or -1.
   static int32_t _clear_line(const Run& run, Point from, Point to, const Enemy& shooter);
 
@@ -106,7 +108,9 @@ class Turn {
   // True when a duel began.
   static bool _scan(Run& run, Array& events);
   // Every Wizard of the level takes its turn: in the tail, and on an interior's arrival cell before the hero leaves.
-  static void _wizards_act(Run& run, Array& events);
+  static void _elite_act(Run& run, Array& events);
+  // A fight against the Wizard is won once its first Wizard has no life left.
+  static void _fight_won_check(Run& run, Array& events);
 
   // Moving.
   // The stairs' cell by value: a descend replaces the things of the level.
@@ -166,6 +170,8 @@ class Turn {
   // Crates and chests, bumped in direction dir.
   static void _break_crate(Run& run, Array& events, Point crate, int32_t dir);
   static void _open_chest(Run& run, Array& events, Point chest, int32_t dir);
+  // A chest's or a room Wizard's reward: one elite drop on the cell and the coins, both from the source.
+  static void _prize(Run& run, Array& events, Point cell, std::string_view source, int64_t coins);
   static bool _large_room_has_melee(const Run& run, Point cell);
 
   // Banking and death.

@@ -82,7 +82,7 @@ std::string Turn::_same_tile(Run& run, Array& events) {
       return run.enter_interior(thing->value, events) ? "level" : "";
     case Thing::ARRIVE:
       // The interior's Wizards have their turn before the hero is out of reach.
-      _wizards_act(run, events);
+      _elite_act(run, events);
       return run.leave_interior(events) ? "level" : "";
     default:
       return "";

@@ -21,14 +21,6 @@ DropRoll roll_crate(Run& run) {
   return Duel::roll_crate_drop(run.dice, run.trace, elixirs_drop(run));
 }
 
-// A potion or an elixir lies where the box stood; coins, health and armour are taken at once.
-void place_drop(Run& run, const DropRoll& drop, Point cell, Array& events) {
-  if (std::optional<int32_t> kind = Hero::thing_of(drop.what)) {
-    run.things[run.maze.idx(cell)] = Thing::make(*kind, cell);
-    return;
-  }
-  Turn::_auto_pick(run, drop, cell, events);
-}
 
 void spawn_goblin(Run& run, Point cell, Array& events) {
   const int64_t id = run.next_enemy_id++;
@@ -37,6 +29,14 @@ void spawn_goblin(Run& run, Point cell, Array& events) {
 }
 
 }  // namespace
+
+void Turn::_place_drop(Run& run, const DropRoll& drop, Point cell, Array& events) {
+  if (std::optional<int32_t> kind = Hero::thing_of(drop.what)) {
+    run.things[run.maze.idx(cell)] = Thing::make(*kind, cell);
+    return;
+  }
+  _auto_pick(run, drop, cell, events);
+}
 
 void Turn::_break_crate(Run& run, Array& events, Point crate, int32_t dir) {
   run.things.erase(run.maze.idx(crate));
@@ -50,7 +50,7 @@ void Turn::_break_crate(Run& run, Array& events, Point crate, int32_t dir) {
   if (drop.what == "goblin") {
     spawn_goblin(run, crate, events);
   } else {
-    place_drop(run, drop, crate, events);
+    _place_drop(run, drop, crate, events);
   }
 }
 
@@ -66,13 +66,17 @@ void Turn::_open_chest(Run& run, Array& events, Point chest, int32_t dir) {
   const int64_t next_key = hero.slot_of(Hero::ITEM_KEY);
   events.push_back(chest_open_event(chest, dir, next_key < 0 ? 0 : hero.slots[static_cast<size_t>(next_key)].uses));
 
-  const DropRoll drop = Duel::roll_elite_drop(run.dice, run.trace, elixirs_drop(run));
-  events.push_back(drop_event(chest, drop.what, drop.amount, "chest"));
-  place_drop(run, drop, chest, events);
+  _prize(run, events, chest, "chest", CHEST_COINS);
+}
 
-  events.push_back(drop_event(chest, "coin", CHEST_COINS, "chest"));
-  hero.gold += CHEST_COINS;
-  events.push_back(coin_event(chest, CHEST_COINS, hero.gold));
+void Turn::_prize(Run& run, Array& events, Point cell, std::string_view source, int64_t coins) {
+  const DropRoll drop = Duel::roll_elite_drop(run.dice, run.trace, elixirs_drop(run));
+  events.push_back(drop_event(cell, drop.what, drop.amount, source));
+  _place_drop(run, drop, cell, events);
+
+  events.push_back(drop_event(cell, "coin", coins, source));
+  run.hero.gold += coins;
+  events.push_back(coin_event(cell, coins, run.hero.gold));
 }
 
 bool Turn::_large_room_has_melee(const Run& run, Point cell) {

@@ -25,10 +25,16 @@ Answer bonk(Array& events, Point from, int32_t dir, std::string_view reason) {
   return Answer::SPENT;
 }
 
-// Until the Wizards, the Warden and the Necromancer fight back, a bump on their bodies or on a Wizard's rubble is a
-// bonk: a spent turn always gives an event, so that the door records its letter. A bump on the Warden ends the
-// action, as his exchange of blows will; one on the Necromancer holds his clock for the turn.
-Answer strike_wizard(Run& run, Array& events, int32_t dir) { return bonk(events, run.hero.at, dir, "enemy"); }
+// A Wizard struck by the hero's bump; a fight against it may be won there.
+Answer strike_wizard(Run& run, Array& events, Wizard& wizard) {
+  wizard.take_hit(run, events, "bump");
+  Turn::_fight_won_check(run, events);
+  return Answer::SPENT;
+}
+
+// Until the Warden and the Necromancer fight back, a bump on their bodies is a bonk: a spent turn always gives an
+// event, so that the door records its letter. A bump on the Warden ends the action, as his exchange of blows will;
+// one on the Necromancer holds his clock for the turn.
 
 // An exchange of blows takes the whole action: no move stage follows the bump.
 Answer engage_boss(Run& run, Array& events, int32_t dir) {
@@ -45,16 +51,17 @@ Answer strike_necromancer(Run& run, Array& events, int32_t dir) {
   return Answer::SPENT_NO_TICK;
 }
 
-Answer hit_rubble(Run& run, Array& events, int32_t dir) { return bonk(events, run.hero.at, dir, "wall"); }
+Answer hit_rubble(Run& run, Array& events, Wizard& owner, const Thing& block) {
+  owner.hit_rubble(run, block, events);
+  return Answer::SPENT;
+}
 
 // The Necromancer's lanes and clock come before the boss's turn that closes the world's answer.
 void necromancer_traps(Run&, Array&) {}
 void necromancer_clock(Run&, Array&) {}
 
 Answer bump_enemy(Run& run, Array& events, Enemy& enemy, int32_t dir) {
-  if (const Wizard* wizard = run.elite_of(enemy); wizard && wizard->hero_inside(run)) {
-    return strike_wizard(run, events, dir);
-  }
+  if (Wizard* wizard = run.elite_of(enemy); wizard && wizard->hero_inside(run)) return strike_wizard(run, events, *wizard);
   if (run.boss && run.boss->enemy_id == enemy.id) {
     if (run.boss->exchange_boss()) return engage_boss(run, events, dir);
     if (run.boss->foe() == "necromancer") return strike_necromancer(run, events, dir);
@@ -71,7 +78,7 @@ std::optional<Answer> bump_thing(Run& run, Array& events, const Thing& thing, in
       Turn::_break_crate(run, events, to, dir);
       return Answer::SPENT;
     case Thing::RUBBLE:
-      if (run.elite_with_rubble(to)) return hit_rubble(run, events, dir);
+      if (Wizard* owner = run.elite_with_rubble(to)) return hit_rubble(run, events, *owner, thing);
       return bonk(events, from, dir, "wall");
     case Thing::HOLE:
       return bonk(events, from, dir, "hole");
@@ -151,12 +158,26 @@ void Turn::_move_tail(Run& run, Array& events, bool tick) {
   if (run.over) return;
   necromancer_traps(run, events);
   if (tick) necromancer_clock(run, events);
-  _wizards_act(run, events);
+  _elite_act(run, events);
   _boss_act(run, events);
 }
 
-// The Wizards neither wake nor cast until their fight is in.
-void Turn::_wizards_act(Run&, Array&) {}
+void Turn::_elite_act(Run& run, Array& events) {
+  for (Wizard& wizard : run.elites) {
+    if (run.over) return;
+    const bool killed = wizard.act(run, events);
+    run.refresh_fog();
+    if (killed) {
+      _die(run, events, "elite");
+      return;
+    }
+  }
+}
+
+void Turn::_fight_won_check(Run& run, Array& events) {
+  if (!run.is_fight() || run.fight_foe != "wizard" || run.over || run.elites.empty()) return;
+  if (run.elites.front().hp <= 0) run.end_fight(events);
+}
 
 void Turn::_clear_moved(Run& run) {
   for (Enemy& enemy : run.enemies) enemy.moved_this_turn = false;

@@ -44,10 +44,8 @@ bool is_halbrand(const Run& run, const Enemy& enemy) {
   return is_boss_body(run, enemy) && run.boss->foe() == "halbrand";
 }
 
-// The bodies of the Wizards and of the other bosses take a rock by rules of their own.
-bool has_own_rules(const Run& run, const Enemy& enemy) {
-  return run.elite_of(enemy) || (is_boss_body(run, enemy) && !is_halbrand(run, enemy));
-}
+// The bodies of the other bosses take a rock by rules of their own.
+bool has_own_rules(const Run& run, const Enemy& enemy) { return is_boss_body(run, enemy) && !is_halbrand(run, enemy); }
 
 // True when the rock killed the target.
 bool strike(Array& events, Enemy& target) {
@@ -77,12 +75,17 @@ Array Turn::throw_rock(Run& run, int64_t dir) {
   const Point from = run.hero.at;
   const Flight flight = fly(run, from, way);
   Array events{throw_event(from, flight.to, way, flight.target ? flight.target->id : -1, flight.stop)};
-  if (flight.target && is_halbrand(run, *flight.target)) {
-    // His death, if this is it, is his own and no ordinary kill.
-    strike(events, *flight.target);
-    _boss_phase_check(run, events);
-  } else if (flight.target && !has_own_rules(run, *flight.target) && strike(events, *flight.target)) {
-    _kill(run, events, flight.target->id, false);
+  if (flight.target) {
+    if (Wizard* wizard = run.elite_of(*flight.target)) {
+      wizard->take_hit(run, events, "throw");
+      _fight_won_check(run, events);
+    } else if (is_halbrand(run, *flight.target)) {
+      // His death, if this is it, is his own and no ordinary kill.
+      strike(events, *flight.target);
+      _boss_phase_check(run, events);
+    } else if (!has_own_rules(run, *flight.target) && strike(events, *flight.target)) {
+      _kill(run, events, flight.target->id, false);
+    }
   }
   // The hero did not move: the skellies and the world answer, and no cell is handled.
   _move_from(run, events, MOVE_ENEMIES, false);

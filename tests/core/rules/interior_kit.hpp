@@ -54,15 +54,4 @@ inline Rng main_level_only(Run& run) {
   return rng;
 }
 
-// Stands in for the Wizard's death until the Wizards fight: the current level's first Wizard falls where its
-// body stands, the body leaves the level, and the piece it may carry drops.
-inline void wizard_falls(Run& run, Array& events) {
-  Wizard& wizard = run.elites.front();
-  const Enemy* body = wizard.enemy(run);
-  const Point at = body ? body->at : Point{-1, -1};
-  wizard.hp = 0;
-  std::erase_if(run.enemies, [&](const Enemy& enemy) { return enemy.id == wizard.enemy_id; });
-  run.elite_piece_drop(wizard, at, events);
-}
-
 }  // namespace game::testkit

@@ -2,6 +2,8 @@
 // pieces Wizards carry, and what the hashes, the trace and finishing see of the levels.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "run_kit.hpp"
 #include "scripted_rng.hpp"
 #include "turn_kit.hpp"
+#include "wizard_player.hpp"
 
 namespace game {
 namespace {
@@ -195,24 +198,42 @@ TEST(RunInteriorsTest, EnteringAndLeavingGivesTheMainLevelBackAsItWas) {
   EXPECT_EQ(run.invariants(), std::vector<std::string>{});
 }
 
+// The kinds of the events that tell of the Wizards, their loot and the medallion.
+std::vector<std::string> wizard_story(const Array& events) {
+  std::vector<std::string> kinds;
+  for (const std::string& kind : testkit::kinds_of(events)) {
+    if (kind.starts_with("elite_") || kind == "rubble" || kind == "drop" || kind == "piece") kinds.push_back(kind);
+  }
+  return kinds;
+}
+
+// The first rock comes from outside the room: the Wizard teleports and drops rubble without waking; it wakes when
+// the hero comes in, and the bump that kills it gives its loot, its coins and its piece.
+const std::vector<std::string> WIZARD_STORY = {"elite_hit", "elite_teleport", "rubble", "elite_wake", "elite_hit",
+                                               "elite_dead", "drop",           "drop",   "piece"};
+
 TEST(RunInteriorsTest, OnlyAnInteriorsOwnWizardDropsItsPiece) {
   const testkit::MedallionFloor floor = testkit::first_floor([](const game::Run& run) {
     return run.interiors.size() >= 2 && run.interiors[0].elite_piece != run.interiors[1].elite_piece;
   });
   game::Run run(floor.seed, true, {}, "", floor.depth);
+  run.hero.immortal = true;
   const int64_t carrier = run.interiors[0].elite_piece ? 0 : 1;
   const int64_t empty_handed = 1 - carrier;
   const Wizard carried = run.level_state(carrier + 1)->elites.front();
   Array events;
+  auto listen = [&](const Array& got) { events.insert(events.end(), got.begin(), got.end()); };
 
   // On the main level, nothing.
   run.elite_piece_drop(carried, {1, 1}, events);
   // In the interior without a piece, nothing, whoever falls.
   run.enter_interior(empty_handed, events);
-  testkit::wizard_falls(run, events);
+  ASSERT_TRUE(testkit::kill_in_play(run, run.elites.front().enemy_id, listen));
   run.elite_piece_drop(carried, {1, 1}, events);
   EXPECT_EQ(run.pieces_held, 0);
-  EXPECT_EQ(testkit::kinds_of(events), (std::vector<std::string>{"enter"}));
+  EXPECT_EQ(testkit::kinds_of(events).front(), "enter");
+  EXPECT_EQ(testkit::first_of(events, "piece"), Dict{});
+  EXPECT_EQ(testkit::first_of(events, "elite_dead").get_int("id"), run.elites.front().enemy_id);
   run.leave_interior(events);
   EXPECT_EQ(run.door_state(empty_handed), "cleared");
 
@@ -222,11 +243,12 @@ TEST(RunInteriorsTest, OnlyAnInteriorsOwnWizardDropsItsPiece) {
   run.elite_piece_drop(stranger, {1, 1}, events);
   EXPECT_EQ(run.pieces_held, 0);
   events.clear();
-  const Point body = run.elites.front().enemy(run)->at;
-  testkit::wizard_falls(run, events);
+  ASSERT_TRUE(testkit::kill_in_play(run, run.elites.front().enemy_id, listen));
   EXPECT_EQ(run.pieces_held, 1);
-  EXPECT_EQ(events,
-            (Array{GameEvent{{"kind", "piece"}, {"at", body}, {"held", 1}, {"needed", 2}, {"source", "elite"}}}));
+  EXPECT_EQ(wizard_story(events), WIZARD_STORY);
+  const Point fell = testkit::first_of(events, "elite_dead").get_point("at");
+  EXPECT_EQ(testkit::json_of({events.back()}),
+            fmt::format(R"([{{"kind":"piece","at":[{},{}],"held":1,"needed":2,"source":"elite"}}])", fell.x, fell.y));
   EXPECT_FALSE(run.medallion_whole());
   run.pieces_held = 2;
   EXPECT_TRUE(run.medallion_whole());

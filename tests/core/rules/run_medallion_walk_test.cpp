@@ -15,6 +15,7 @@
 #include "interior_kit.hpp"
 #include "run_kit.hpp"
 #include "turn_kit.hpp"
+#include "wizard_player.hpp"
 
 namespace game {
 namespace {
@@ -58,17 +59,21 @@ std::vector<int32_t> walk_between(const Maze& maze, const ThingMap& things, Poin
   return dirs;
 }
 
-// The events of the medallion's story, in order.
-const std::set<std::string> STORY = {"enter", "pickup", "piece", "leave", "trapdoor_sealed", "descend"};
+// The events of the medallion's story, in order, with the fight for the Wizard's piece.
+const std::set<std::string> STORY = {"enter",      "pickup",     "piece",          "leave",  "trapdoor_sealed",
+                                     "descend",    "elite_wake", "elite_warn",     "elite_blast", "elite_hit",
+                                     "elite_dead", "elite_calm", "elite_teleport", "rubble", "drop", "heal", "armor"};
+
+void tell(const Array& events, Array& story) {
+  for (const Value& event : events) {
+    if (STORY.contains(event.if_dict()->get_text("kind"))) story.push_back(event);
+  }
+}
 
 void walk(game::Run& run, Point goal, Array& story) {
   const std::vector<int32_t> dirs = walk_between(run.maze, run.things, run.hero.at, goal);
   ASSERT_FALSE(dirs.empty()) << "no walk to " << goal.x << "," << goal.y;
-  for (int32_t d : dirs) {
-    for (const Value& event : run.move(d)) {
-      if (STORY.contains(event.if_dict()->get_text("kind"))) story.push_back(event);
-    }
-  }
+  for (int32_t d : dirs) tell(run.move(d), story);
 }
 
 Point first_of_kind(const ThingMap& things, int32_t kind) {
@@ -89,6 +94,34 @@ void quieten(game::Run& run) {
     if (level) quiet(level->enemies, level->traps);
   }
 }
+
+// Seed 16, depth 5: the walk in, the key, the fight for the Wizard's piece, the way out, the loose piece and the
+// stairs.
+const char* const WALK_STORY =
+    R"([{"kind":"enter","level":1,"interior":0,"at":[0,10]},)"
+    R"({"kind":"pickup","at":[1,7],"item":"key","slot":0,"uses":1},)"
+    R"({"kind":"drop","at":[2,5],"what":"armor","amount":1,"source":"crate"},)"
+    R"({"kind":"armor","amount":1,"added":1,"armor":1},)"
+    R"({"kind":"elite_wake","id":5009,"at":[2,2]},)"
+    R"({"kind":"elite_hit","id":5009,"at":[2,2],"hp":1,"by":"throw","dead":false,"pips":[{"fill":1,"armored":false}]},)"
+    R"({"kind":"elite_teleport","id":5009,"from":[2,2],"to":[4,1]},)"
+    R"({"kind":"rubble","cells":[[0,3],[4,3],[2,1]]},)"
+    R"({"kind":"elite_warn","id":5009,"pattern":"inv_plus","cells":[[0,0],[1,0],[3,0],[4,0],[0,1],[1,1],[3,1],[0,3],[1,3],[3,3],[4,3],[0,4],[1,4],[3,4],[4,4]],"left":2,"combo":false},)"
+    R"({"kind":"elite_warn","id":5009,"pattern":"inv_plus","cells":[[0,0],[1,0],[3,0],[4,0],[0,1],[1,1],[3,1],[0,3],[1,3],[3,3],[4,3],[0,4],[1,4],[3,4],[4,4]],"left":1,"combo":false},)"
+    R"({"kind":"elite_blast","id":5009,"pattern":"inv_plus","cells":[[0,0],[1,0],[3,0],[4,0],[0,1],[1,1],[3,1],[0,3],[1,3],[3,3],[4,3],[0,4],[1,4],[3,4],[4,4]]},)"
+    R"({"kind":"elite_warn","id":5009,"pattern":"inner","cells":[[1,1],[2,1],[3,1],[1,2],[2,2],[3,2],[1,3],[2,3],[3,3]],"left":2,"combo":false},)"
+    R"({"kind":"elite_warn","id":5009,"pattern":"inner","cells":[[1,1],[2,1],[3,1],[1,2],[2,2],[3,2],[1,3],[2,3],[3,3]],"left":1,"combo":false},)"
+    R"({"kind":"elite_blast","id":5009,"pattern":"inner","cells":[[1,1],[2,1],[3,1],[1,2],[2,2],[3,2],[1,3],[2,3],[3,3]]},)"
+    R"({"kind":"elite_warn","id":5009,"pattern":"cols","cells":[[0,0],[2,0],[4,0],[0,1],[2,1],[0,2],[2,2],[4,2],[0,3],[2,3],[4,3],[0,4],[2,4],[4,4]],"left":2,"combo":false},)"
+    R"({"kind":"elite_hit","id":5009,"at":[4,1],"hp":0,"by":"throw","dead":true,"pips":[]},)"
+    R"({"kind":"elite_dead","id":5009,"at":[4,1],"key":[-1,-1]},)"
+    R"({"kind":"drop","at":[4,1],"what":"health","amount":2,"source":"elite"},)"
+    R"({"kind":"heal","amount":2,"gained":2,"hp":4},)"
+    R"({"kind":"drop","at":[4,1],"what":"coin","amount":5,"source":"elite"},)"
+    R"({"kind":"piece","at":[4,1],"held":1,"needed":2,"source":"elite"},)"
+    R"({"kind":"leave","level":0,"interior":0,"at":[5,0]},)"
+    R"({"kind":"piece","at":[6,2],"held":2,"needed":2},)"
+    R"({"kind":"descend","depth":6,"size":[10,12],"start":[8,8]}])";
 
 TEST(RunMedallionWalkTest, IntoAnInteriorAndOutAgainUnsealsTheExit) {
   // The first interior has two rooms, a key and the Wizard's piece; the other piece lies loose by the stairs' level.
@@ -122,24 +155,14 @@ TEST(RunMedallionWalkTest, IntoAnInteriorAndOutAgainUnsealsTheExit) {
   // Walked so far without entering a Wizard room: a value that stays.
   EXPECT_EQ(Trace::hex8(run.state_hash()), "d279dea6");
   walk(run, key, story);
-  const Point wizard = run.elites.front().enemy(run)->at;
-  testkit::wizard_falls(run, story);
-  walk(run, first.arrive_at, story);
+  auto listen = [&](const Array& got) { tell(got, story); };
+  ASSERT_TRUE(testkit::kill_in_play(run, run.elites.front().enemy_id, listen));
+  ASSERT_TRUE(testkit::go_to(run, first.arrive_at, listen));
   EXPECT_EQ(run.door_state(first.id), "cleared");
   walk(run, loose, story);
   EXPECT_TRUE(run.medallion_whole());
   walk(run, run.maze.stairs, story);
-
-  const std::string expected = fmt::format(R"([{{"kind":"enter","level":1,"interior":0,"at":[{},{}]}},)"
-                                           R"({{"kind":"pickup","at":[{},{}],"item":"key","slot":0,"uses":1}},)"
-                                           R"({{"kind":"piece","at":[{},{}],"held":1,"needed":2,"source":"elite"}},)"
-                                           R"({{"kind":"leave","level":0,"interior":0,"at":[{},{}]}},)"
-                                           R"({{"kind":"piece","at":[{},{}],"held":2,"needed":2}},)"
-                                           R"({{"kind":"descend","depth":{},"size":[{},{}],"start":[{},{}]}}])",
-                                           first.arrive_at.x, first.arrive_at.y, key.x, key.y, wizard.x, wizard.y,
-                                           first.door_at.x, first.door_at.y, loose.x, loose.y, depth + 1,
-                                           run.maze.width, run.maze.height, run.maze.start.x, run.maze.start.y);
-  EXPECT_EQ(testkit::json_of(story), expected);
+  EXPECT_EQ(testkit::json_of(story), WALK_STORY);
   EXPECT_EQ(run.depth, depth + 1);
   EXPECT_EQ(run.hero.slots[0].item, "key");
 }
@@ -150,12 +173,28 @@ TEST(RunMedallionWalkTest, AHeroKilledOnTheWayOutStaysInside) {
   game::Run run(floor.seed, true, {}, "", floor.depth);
   Array events;
   run.enter_interior(0, events);
-  // The interior's Wizards act on the arrival cell before the hero leaves; here one of them kills.
-  Turn::_die(run, events, "wizard");
-  run.leave_interior(events);
-  EXPECT_EQ(testkit::kinds_of(events), (std::vector<std::string>{"enter", "bank", "death"}));
+  // One step in from the arrival cell, and back onto it under a warning that covers it: its Wizard counts the cell
+  // as its own room here, so that its blast can reach the hero there.
+  const Point arrive = run.interiors[0].arrive_at;
+  const Point inside = run.maze.open_neighbors(arrive).front();
+  std::erase_if(run.enemies, [](const Enemy& enemy) { return enemy.kind != Enemy::WIZARD; });
+  run.move(testkit::dir_to(run.maze, arrive, inside));
+  Wizard& wizard = run.elites.front();
+  run.maze.room[static_cast<size_t>(run.maze.idx(arrive))] = wizard.room_id;
+  wizard._set_phase(Wizard::REST, "hero_entered");
+  wizard._set_phase(Wizard::WARN, "ring");
+  wizard.pattern = "ring";
+  wizard.cells = {arrive};
+  wizard.wait = 1;
+  run.hero.life = Life(2, 1);
+  events = run.move(testkit::dir_to(run.maze, inside, arrive));
+  const std::vector<std::string> kinds = testkit::kinds_of(events);
+  EXPECT_EQ(std::vector<std::string>(kinds.end() - 4, kinds.end()),
+            (std::vector<std::string>{"elite_blast", "hit", "bank", "death"}));
+  EXPECT_EQ(testkit::first_of(events, "death").get_text("cause"), "elite");
+  EXPECT_EQ(testkit::first_of(events, "leave"), Dict{});
   EXPECT_EQ(run.level, 1);
-  EXPECT_EQ(run.hero.at, run.interiors[0].arrive_at);
+  EXPECT_EQ(run.hero.at, arrive);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "core/bosses/wizard.hpp"
 #include "core/rules/events/refusal_events.hpp"
 #include "run_kit.hpp"
 #include "turn_kit.hpp"
@@ -13,8 +12,8 @@ namespace {
 
 using Kinds = std::vector<std::string>;
 
-// Bodies that will fight back once the Wizards and the Necromancer are in: for now each bump is a bonk, so its
-// letter is recorded. Goblin 1 south of the hero opens a duel whenever the world answers.
+// Bodies that will fight back once the Necromancer is in: for now each bump is a bonk, so its letter is recorded.
+// Goblin 1 south of the hero opens a duel whenever the world answers.
 TEST(TurnMoveTest, BumpsOnFightingBodiesAreBonksForNow) {
   struct Case {
     const char* name;
@@ -22,8 +21,6 @@ TEST(TurnMoveTest, BumpsOnFightingBodiesAreBonksForNow) {
     bool world_answers;
   };
   const Case cases[] = {
-      {"a Wizard fighting the hero", "enemy", true},
-      {"a Wizard's rubble", "wall", true},
       {"the Necromancer", "enemy", true},
   };
   constexpr Point TARGET = {1, 0};
@@ -32,18 +29,8 @@ TEST(TurnMoveTest, BumpsOnFightingBodiesAreBonksForNow) {
     SCOPED_TRACE(c.name);
     game::Run run(4);
     testkit::lay_out(run, {"@.", "g."});
-    const std::string_view name = c.name;
-    if (name == "a Wizard fighting the hero") {
-      run.enemies.push_back(Wizard::make_enemy(BODY, TARGET, 4));
-      run.elites.push_back(Wizard::summoned(BODY, TARGET, 4, 3));
-    } else if (name == "a Wizard's rubble") {
-      run.things[run.maze.idx(TARGET)] = Thing::make(Thing::RUBBLE, TARGET);
-      run.elites.push_back(Wizard::summoned(BODY, {1, 1}, 4, 3));
-      run.elites.back().rubble.push_back(TARGET);
-    } else {
-      run.enemies.push_back(Enemy::make_plain(Enemy::NECROMANCER, BODY, TARGET));
-      testkit::give_boss(run, "necromancer").enemy_id = BODY;
-    }
+    run.enemies.push_back(Enemy::make_plain(Enemy::NECROMANCER, BODY, TARGET));
+    testkit::give_boss(run, "necromancer").enemy_id = BODY;
     const Array events = Turn::move(run, DIR_E);
     EXPECT_EQ(run.hero.at, (Point{0, 0}));
     EXPECT_EQ(run.turn, 1);

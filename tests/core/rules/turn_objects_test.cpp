@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/bosses/wizard.hpp"
 #include "turn_kit.hpp"
 
 namespace game {
@@ -173,25 +172,18 @@ TEST(TurnThrow, ASummonKilledByARockDropsNothing) {
   EXPECT_TRUE(draw_labels(trace).empty());
 }
 
-TEST(TurnThrow, TheBodiesOfWizardsAndBossesOnlyStopTheRock) {
-  for (const bool wizard : {true, false}) {
-    SCOPED_TRACE(wizard ? "a wizard" : "a boss");
-    game::Run run(1);
-    lay_out(run, {"@.."});
-    run.enemies.push_back(Wizard::make_enemy(7, {2, 0}, Wizard::ROOM_HP));
-    if (wizard) {
-      run.elites.push_back(Wizard::summoned(7, {2, 0}, Wizard::ROOM_HP, Wizard::SIZE));
-    } else {
-      run.enemies.front().kind = Enemy::WARDEN;
-      run.boss = std::make_unique<StandInBoss>("warden");
-      run.boss->enemy_id = 7;
-    }
-    see_all(run);
-    Array events = Turn::throw_rock(run, DIR_E);
-    EXPECT_EQ(first_of(events, "throw").get_int("hit_id"), 7);
-    EXPECT_FALSE(has_kind(events, "hit"));
-    EXPECT_EQ(run.enemies.front().life.current(), Wizard::ROOM_HP);
-  }
+TEST(TurnThrow, TheBodyOfTheWardenOnlyStopsTheRock) {
+  game::Run run(1);
+  lay_out(run, {"@.."});
+  run.enemies.push_back(Enemy::make_plain(Enemy::WARDEN, 7, {2, 0}));
+  const int64_t life = run.enemies.front().life.current();
+  run.boss = std::make_unique<StandInBoss>("warden");
+  run.boss->enemy_id = 7;
+  see_all(run);
+  Array events = Turn::throw_rock(run, DIR_E);
+  EXPECT_EQ(first_of(events, "throw").get_int("hit_id"), 7);
+  EXPECT_FALSE(has_kind(events, "hit"));
+  EXPECT_EQ(run.enemies.front().life.current(), life);
 }
 
 struct CrateContext {
