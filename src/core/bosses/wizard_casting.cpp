@@ -1,6 +1,6 @@
 // The Wizard's casting cycle: resting, warning of a fair pattern, blasting it, and the combo that may follow.
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 #include <span>
 #include <string>
 
@@ -16,15 +16,14 @@ namespace game {
 namespace {
 
 const Fsm& cadence_checker() {
-  static const Fsm checker(
-      {Wizard::CADENCE_NAMES.begin(), Wizard::CADENCE_NAMES.end()},
-      {
-          {Wizard::DORMANT, {Wizard::REST, Wizard::DEAD}},
-          {Wizard::REST, {Wizard::WARN, Wizard::DORMANT, Wizard::DEAD}},
-          {Wizard::WARN, {Wizard::REST, Wizard::COMBO_WARN, Wizard::DORMANT, Wizard::DEAD}},
-          {Wizard::COMBO_WARN, {Wizard::REST, Wizard::DEAD}},
-      },
-      Wizard::REST);
+  static const Fsm checker({Wizard::CADENCE_NAMES.begin(), Wizard::CADENCE_NAMES.end()},
+                           {
+                               {Wizard::DORMANT, {Wizard::REST, Wizard::DEAD}},
+                               {Wizard::REST, {Wizard::WARN, Wizard::DORMANT, Wizard::DEAD}},
+                               {Wizard::WARN, {Wizard::REST, Wizard::COMBO_WARN, Wizard::DORMANT, Wizard::DEAD}},
+                               {Wizard::COMBO_WARN, {Wizard::REST, Wizard::DEAD}},
+                           },
+                           Wizard::REST);
   return checker;
 }
 
@@ -150,8 +149,8 @@ void Wizard::_after_blast(Run& run, Array& events, std::string_view blasted, boo
 }
 
 void Wizard::_cast(Run& run, Array& events) {
-  const std::span<const std::string_view> table =
-      mode == SUMMON ? std::span<const std::string_view>(SUMMON_PATTERNS) : std::span<const std::string_view>(PATTERN_NAMES);
+  const std::span<const std::string_view> table = mode == SUMMON ? std::span<const std::string_view>(SUMMON_PATTERNS)
+                                                                 : std::span<const std::string_view>(PATTERN_NAMES);
   const std::vector<Point> unsafe = blast_lanes(run);
   Array options;
   std::vector<std::vector<Point>> marked;

@@ -55,9 +55,7 @@ std::vector<Point> Wizard::marks(const Run& run, std::string_view name) const {
   for (Point& cell : cells) cell = cell + origin;
   if (mode == SUMMON) {
     const CellSet lanes = Necromancer::lane_cells(run);
-    std::erase_if(cells, [&](Point cell) {
-      return !run.maze.is_active(cell) || lanes.contains(run.maze.idx(cell));
-    });
+    std::erase_if(cells, [&](Point cell) { return !run.maze.is_active(cell) || lanes.contains(run.maze.idx(cell)); });
   }
   return cells;
 }

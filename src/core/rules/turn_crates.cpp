@@ -21,7 +21,6 @@ DropRoll roll_crate(Run& run) {
   return Duel::roll_crate_drop(run.dice, run.trace, elixirs_drop(run));
 }
 
-
 void spawn_goblin(Run& run, Point cell, Array& events) {
   const int64_t id = run.next_enemy_id++;
   run.enemies.push_back(Enemy::make_goblin(id, cell, run.foe_depth()));

@@ -61,7 +61,8 @@ void necromancer_traps(Run&, Array&) {}
 void necromancer_clock(Run&, Array&) {}
 
 Answer bump_enemy(Run& run, Array& events, Enemy& enemy, int32_t dir) {
-  if (Wizard* wizard = run.elite_of(enemy); wizard && wizard->hero_inside(run)) return strike_wizard(run, events, *wizard);
+  if (Wizard* wizard = run.elite_of(enemy); wizard && wizard->hero_inside(run))
+    return strike_wizard(run, events, *wizard);
   if (run.boss && run.boss->enemy_id == enemy.id) {
     if (run.boss->exchange_boss()) return engage_boss(run, events, dir);
     if (run.boss->foe() == "necromancer") return strike_necromancer(run, events, dir);

@@ -20,8 +20,8 @@ using testkit::arena_with;
 using testkit::draw_labels;
 using testkit::json_of;
 using testkit::kinds_of;
-using testkit::WIZARD_ID;
 using testkit::wizard_decisions;
+using testkit::WIZARD_ID;
 
 const std::vector<std::string> OPEN_ARENA = {".....", ".....", ".....", ".....", "@...."};
 
@@ -58,9 +58,10 @@ TEST(WizardPatterns, EachPatternMarksItsCellsInTheAreaAroundTheHero) {
       {"aim_box", 5, {1, 3}, "...../...../xxx../xxx../xxx.."},
       {"aim_x", 5, {1, 3}, "....x/...x./x.x../.x.../x.x.."},
       {"aim_plus", 5, {1, 3}, "...../.x.../xxx../xxxx./xxx.."},
-      {"plus", 9, {0, 0},
-       "....x..../....x..../....x..../....x..../xxxxxxxxx/....x..../....x..../....x..../....x...."},
-      {"aim_plus", 9, {8, 0},
+      {"plus", 9, {0, 0}, "....x..../....x..../....x..../....x..../xxxxxxxxx/....x..../....x..../....x..../....x...."},
+      {"aim_plus",
+       9,
+       {8, 0},
        "......xxx/.......xx/........x/........./........./........./........./........./........."},
       {"unknown", 5, {0, 0}, "...../...../...../...../....."},
   };
@@ -163,18 +164,18 @@ TEST(WizardCadence, ABoxedHeroIsOfferedOnlyThePatternsThatSpareItsCell) {
   EXPECT_EQ(trace.entries.back().get_text("type"), "decide");
   ASSERT_EQ(wizard_decisions(trace).size(), 1u);
   const std::string decision = wizard_decisions(trace).front();
-  EXPECT_THAT(decision, ::testing::EndsWith(
-                            " random [\"checker/unfair\", \"x/unfair\", \"plus/last\", \"inv_plus/unfair\", "
-                            "\"ring/unfair\", \"rows/unfair\", \"cols/unfair\", \"aim_cross/unfair\", "
-                            "\"aim_box/unfair\"]"));
+  EXPECT_THAT(decision,
+              ::testing::EndsWith(" random [\"checker/unfair\", \"x/unfair\", \"plus/last\", \"inv_plus/unfair\", "
+                                  "\"ring/unfair\", \"rows/unfair\", \"cols/unfair\", \"aim_cross/unfair\", "
+                                  "\"aim_box/unfair\"]"));
   EXPECT_THAT(wizard.pattern, ::testing::AnyOf("inv_checker", "inner"));
   EXPECT_EQ(wizard.cadence(), Wizard::WARN);
 }
 
 TEST(WizardCadence, WithNoFairPatternItRestsOneTurnWithoutADraw) {
   game::Run run(3);
-  testkit::lay_out(run, {"@B.......", "B........", ".........", ".........", ".........", ".........",
-                         ".........", ".........", "........."});
+  testkit::lay_out(run, {"@B.......", "B........", ".........", ".........", ".........", ".........", ".........",
+                         ".........", "........."});
   run.enemies.push_back(Wizard::make_enemy(WIZARD_ID, {4, 4}, 2));
   run.elites = {Wizard::summoned(WIZARD_ID, {4, 4}, 2, 9)};
   Wizard& wizard = run.elites.front();
@@ -249,9 +250,9 @@ TEST(WizardCadence, ALowArenaWizardFollowsABlastWithItsInverse) {
     SCOPED_TRACE(row.name);
     ErrorLogCapture unbuilt_floors;
     game::Run run(3, false, row.tutorial ? std::vector<FloorData>(3) : std::vector<FloorData>{});
-    Wizard& wizard = arena_with(
-        run, row.boxed ? std::vector<std::string>{".....", ".....", ".....", "B....", "@B..."} : OPEN_ARENA, {2, 0},
-        row.hp);
+    Wizard& wizard =
+        arena_with(run, row.boxed ? std::vector<std::string>{".....", ".....", ".....", "B....", "@B..."} : OPEN_ARENA,
+                   {2, 0}, row.hp);
     wizard.mode = row.mode;
     wizard.room_id = 0;
     wizard.engaged = true;
@@ -320,9 +321,8 @@ TEST(WizardCadence, ARoomWizardCalmsWhenTheHeroLeavesAndWakesAfreshOnItsReturn) 
   EXPECT_EQ(act(), Kinds{"elite_wake"});
   EXPECT_EQ(act(), Kinds{"elite_warn"});
   EXPECT_THAT(wizard_decisions(trace),
-              ::testing::ElementsAre("wake hero_entered []", ::testing::EndsWith(" random []"),
-                                     "calm hero_left []", "wake hero_entered []",
-                                     ::testing::EndsWith(" random [\"" + first + "/last\"]")));
+              ::testing::ElementsAre("wake hero_entered []", ::testing::EndsWith(" random []"), "calm hero_left []",
+                                     "wake hero_entered []", ::testing::EndsWith(" random [\"" + first + "/last\"]")));
 }
 
 TEST(WizardCadence, AMoveItsTableRefusesIsReportedAndMadeAllTheSame) {

@@ -59,7 +59,11 @@ TEST(WizardHits, AHitTeleportsTheBodyAndBringsDownWhatItsFormDrops) {
        {"elite_teleport", "elite_rubble", "elite_rubble", "elite_crate"},
        3,
        2},
-      {"room", {"elite_hit", "elite_teleport", "rubble"}, {"elite_teleport", "elite_rubble", "elite_rubble", "elite_rubble"}, 1, 3},
+      {"room",
+       {"elite_hit", "elite_teleport", "rubble"},
+       {"elite_teleport", "elite_rubble", "elite_rubble", "elite_rubble"},
+       1,
+       3},
       // The armour of a fresh summon takes the first hit.
       {"summon", {"elite_hit", "elite_teleport"}, {"elite_teleport"}, 4, 0},
   };
@@ -99,7 +103,7 @@ TEST(WizardHits, ATeleportOffersEveryOtherSideFarFromTheHeroWithCornersUnderBoth
   };
   // From the top side, with the hero at (0, 4) and the stairs' cell (4, 0) taken.
   const std::vector<Spot> spots = {
-      {{4, 1}, Wizard::RIGHT},  {{4, 2}, Wizard::RIGHT},  {{4, 3}, Wizard::RIGHT}, {{4, 4}, Wizard::RIGHT},
+      {{4, 1}, Wizard::RIGHT},  {{4, 2}, Wizard::RIGHT},  {{4, 3}, Wizard::RIGHT},  {{4, 4}, Wizard::RIGHT},
       {{2, 4}, Wizard::BOTTOM}, {{3, 4}, Wizard::BOTTOM}, {{4, 4}, Wizard::BOTTOM}, {{0, 0}, Wizard::LEFT},
       {{0, 1}, Wizard::LEFT},   {{0, 2}, Wizard::LEFT},
   };
@@ -119,8 +123,8 @@ TEST(WizardHits, ATeleportOffersEveryOtherSideFarFromTheHeroWithCornersUnderBoth
     EXPECT_EQ(run.enemies.front().at, spots[chosen].at);
     EXPECT_EQ(wizard.side, spots[chosen].side);
     EXPECT_EQ(json_of({events[1]}), "[{\"kind\":\"elite_teleport\",\"id\":9,\"from\":[2,0],\"to\":[" +
-                                   std::to_string(spots[chosen].at.x) + "," + std::to_string(spots[chosen].at.y) +
-                                   "]}]");
+                                        std::to_string(spots[chosen].at.x) + "," + std::to_string(spots[chosen].at.y) +
+                                        "]}]");
     seen[chosen] = true;
   }
   EXPECT_EQ(std::count(seen.begin(), seen.end(), true), static_cast<int64_t>(spots.size()));

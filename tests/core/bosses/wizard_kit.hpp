@@ -39,8 +39,7 @@ inline std::vector<std::string> wizard_decisions(const Trace& trace) {
   std::vector<std::string> texts;
   for (const TraceEntry& entry : trace.entries) {
     if (entry.get_text("type") != "decide") continue;
-    texts.push_back(entry.get_text("choice") + " " + entry.get_text("reason") + " " +
-                    text_form(entry.get("rejected")));
+    texts.push_back(entry.get_text("choice") + " " + entry.get_text("reason") + " " + text_form(entry.get("rejected")));
   }
   return texts;
 }

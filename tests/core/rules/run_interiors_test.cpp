@@ -209,7 +209,7 @@ std::vector<std::string> wizard_story(const Array& events) {
 
 // The first rock comes from outside the room: the Wizard teleports and drops rubble without waking; it wakes when
 // the hero comes in, and the bump that kills it gives its loot, its coins and its piece.
-const std::vector<std::string> WIZARD_STORY = {"elite_hit", "elite_teleport", "rubble", "elite_wake", "elite_hit",
+const std::vector<std::string> WIZARD_STORY = {"elite_hit",  "elite_teleport", "rubble", "elite_wake", "elite_hit",
                                                "elite_dead", "drop",           "drop",   "piece"};
 
 TEST(RunInteriorsTest, OnlyAnInteriorsOwnWizardDropsItsPiece) {

@@ -60,9 +60,10 @@ std::vector<int32_t> walk_between(const Maze& maze, const ThingMap& things, Poin
 }
 
 // The events of the medallion's story, in order, with the fight for the Wizard's piece.
-const std::set<std::string> STORY = {"enter",      "pickup",     "piece",          "leave",  "trapdoor_sealed",
+const std::set<std::string> STORY = {"enter",      "pickup",     "piece",          "leave",       "trapdoor_sealed",
                                      "descend",    "elite_wake", "elite_warn",     "elite_blast", "elite_hit",
-                                     "elite_dead", "elite_calm", "elite_teleport", "rubble", "drop", "heal", "armor"};
+                                     "elite_dead", "elite_calm", "elite_teleport", "rubble",      "drop",
+                                     "heal",       "armor"};
 
 void tell(const Array& events, Array& story) {
   for (const Value& event : events) {

@@ -167,7 +167,9 @@ inline bool go_to(Run& run, Point goal, const std::function<void(const Array&)>&
   auto there = [&] { return run.hero.at == goal || run.level != level || run.depth != depth; };
   for (int32_t action = 0; action < limit && !run.over && !there(); ++action) {
     Array events;
-    if (!settle(run, events) && !step_toward(run, [&](Point cell) { return cell == goal; }, events)) return false;
+    if (!settle(run, events) && !step_toward(
+                                    run, [&](Point cell) { return cell == goal; }, events))
+      return false;
     listen(events);
   }
   return !run.over && there();
