@@ -15,18 +15,16 @@ std::string ending_of(const Run& run) {
 
 }  // namespace
 
-bool holds_wizard_or_boss(const Run& run) {
-  const bool wizard_room = std::count(run.maze.room_kind.begin(), run.maze.room_kind.end(), Maze::ROOM_WIZARD) > 0;
+bool holds_unplayed_boss(const Run& run) {
   // Halbrand is played; the other bosses' floors still stand in.
-  const bool unplayed_boss = run.is_boss_depth(run.depth) && run.boss_kind(run.depth) != "halbrand";
-  return run.is_elite_depth(run.depth) || unplayed_boss || run.medallion_floor() || wizard_room;
+  return run.is_boss_depth(run.depth) && run.boss_kind(run.depth) != "halbrand";
 }
 
 Recording record_run(const CorpusRun& start, int64_t letters, testkit::PlayHabits habits) {
-  Recording recording{start, start.floor, "wizard_or_boss"};
+  Recording recording{start, start.floor, "boss"};
   CorpusRun& recorded = recording.run;
   const std::unique_ptr<Run> run = start_run(start);
-  if (holds_wizard_or_boss(*run)) return recording;
+  if (holds_unplayed_boss(*run)) return recording;
   testkit::RandomPlayer player(start.seed, habits);
   // A call whose action the run turns down records no letter; the bound on calls stops a player that is stuck.
   for (int64_t call = 0; call < 4 * letters && !run->over && std::ssize(recorded.steps) < letters; ++call) {
@@ -34,7 +32,7 @@ Recording record_run(const CorpusRun& start, int64_t letters, testkit::PlayHabit
     const int64_t depth = run->depth;
     const Array events = player.play(*run);
     if (run->inputs.size() == before) continue;
-    if (run->depth != depth && holds_wizard_or_boss(*run)) {
+    if (run->depth != depth && holds_unplayed_boss(*run)) {
       // The letter that took the stairs stays out; it is never an edit, so every edit so far stands.
       recorded.edits = run->edits;
       recording.depth = depth;

@@ -19,7 +19,7 @@ constexpr int64_t LETTERS = 300;
 // two grades keeps the hero alive long enough to take three floors.
 constexpr testkit::PlayHabits HABITS{.stairs_one_in = 80, .trip_steps = 40, .careful = true};
 
-// Runs of one kind, from consecutive seeds; a seed whose first floor holds a Wizard or a boss is passed over.
+// Runs of one kind, from consecutive seeds; a seed whose first floor holds a boss is passed over.
 struct Batch {
   const char* mode;
   bool rooms;
@@ -34,10 +34,10 @@ struct Batch {
   int64_t phase = 1;
 };
 
-// Halbrand's floors of endless depths 8 and 20 and his fights in each phase are played to their end.
-// Interiors matter only with rooms, and with rooms the medallion floors leave the interiors only the first
-// floors; without interiors the deeper floors open, between the elite and boss depths. Seeds are negative or
-// beyond 32 bits in some batches.
+// Halbrand's floors of endless depths 8 and 20 and his fights in each phase are played to their end, and so are the
+// fights against the Wizard. Interiors matter only with rooms: from floor 5 the floors with rooms are medallion
+// floors, whose interiors hold Wizards; floor 4 of an endless run and floor 3 of an adventure are the Wizard's
+// arena. Seeds are negative or beyond 32 bits in some batches.
 // clang-format off
 constexpr Batch BATCHES[] = {
     {"endless", false, true, 1, false, 1, 16},
@@ -48,15 +48,18 @@ constexpr Batch BATCHES[] = {
     {"endless", false, true, 13, true, 9000000001, 8},
     {"endless", false, true, 21, true, 6001, 8},
     {"endless", false, true, 101, true, 7001, 4},
+    {"endless", false, true, 4, true, 26001, 8},
     {"endless", true, true, 1, false, 8001, 14},
     {"endless", true, true, 1, true, 9001, 10},
     {"endless", true, false, 1, false, 10001, 8},
     {"endless", true, false, 1, true, -11001, 6},
     {"endless", true, false, 5, true, 12001, 12},
     {"endless", true, false, 9, true, 13001, 10},
+    {"endless", true, true, 5, true, 27001, 8},
     {"adventure", false, true, 1, false, 14001, 12},
     {"adventure", false, true, 1, true, 15001, 8},
     {"adventure", false, true, 4, true, 16001, 12},
+    {"adventure", false, true, 3, true, 28001, 8},
     {"adventure", true, true, 1, false, 17001, 12},
     {"adventure", true, true, 1, true, 18001, 10},
     {"adventure", true, false, 1, false, 19001, 6},
@@ -66,6 +69,7 @@ constexpr Batch BATCHES[] = {
     {"endless", false, true, 1, false, 23001, 6, "halbrand", 1},
     {"endless", false, true, 1, true, 24001, 6, "halbrand", 2},
     {"endless", false, true, 1, true, -25001, 6, "halbrand", 3},
+    {"endless", false, true, 1, false, 29001, 6, "wizard", 1},
 };
 // clang-format on
 
@@ -74,7 +78,7 @@ std::string ending_note(const Recording& recording) {
   const std::string reach = recording.depth == recording.run.floor ? fmt::format("stays on depth {}", recording.depth)
                                                                    : fmt::format("reaches depth {}", recording.depth);
   if (recording.ending == "death") return fmt::format("# {}; the hero dies at letter {}", reach, letters);
-  if (recording.ending == "wizard_or_boss") {
+  if (recording.ending == "boss") {
     return fmt::format("# {}; stops after {} letters, before the stairs to depth {}", reach, letters,
                        recording.depth + 1);
   }
@@ -93,8 +97,8 @@ std::string corpus_text(std::map<std::string, Tally>& tallies) {
       "# Golden runs. Each replays from its header (start settings, start stats, debug edits), and after every\n"
       "# letter the run's state hash and the hash of the letter's events (their text form) must be the ones\n"
       "# stored beside it. A random player that heads for the stairs now and then chose the letters; a run ends\n"
-      "# after 300 letters, at the hero's death, at a won fight, or before the stairs to a floor with a Wizard, the\n"
-      "# Necromancer or the Warden.\n"
+      "# after 300 letters, at the hero's death, at a won fight, or before the stairs to the Necromancer's or the\n"
+      "# Warden's floor.\n"
       "# Written by make_run_corpus; the format is described in tests/corpus/corpus_text.hpp. Regenerate with\n"
       "#   cmake --build build/dev --target regenerate_run_corpus\n"
       "# only for a change of the rules that is meant, and say so in its commit.\n";

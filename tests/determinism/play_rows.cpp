@@ -2,6 +2,8 @@
 // step, and the run's letters at the end.
 #include <fmt/format.h>
 
+#include <string>
+
 #include "core/replay/trace.hpp"
 #include "core/rules/run.hpp"
 #include "random_player.hpp"
@@ -45,25 +47,30 @@ void play_rows() {
     const char* mode;
     bool rooms;
     int64_t floor;
+    // A fight's foe, or empty.
+    const char* foe = "";
   };
-  // From floor 5 with rooms on the floors are medallion floors, and the bought-out hero lives to walk them.
-  constexpr Start starts[] = {
-      {"endless", false, 1}, {"endless", true, 1}, {"adventure", true, 1}, {"endless", true, 5}};
+  // From floor 5 with rooms on the floors are medallion floors, and the bought-out hero lives to walk them; floor 4
+  // is the Wizard's arena.
+  constexpr Start starts[] = {{"endless", false, 1}, {"endless", true, 1},  {"adventure", true, 1},
+                              {"endless", true, 5},  {"endless", false, 4}, {"fight", false, 1, "wizard"}};
   constexpr int64_t actions = 400;
   for (int64_t seed : {1, 2, 42, -7}) {
     for (const Start& start : starts) {
       const Dict stats = start.floor > 1 ? Attributes::max_stats() : Dict{};
-      Run run(seed, start.rooms, {}, "", start.floor, true, stats, {}, start.mode);
+      const Dict fight = *start.foe ? Dict{{"foe", start.foe}} : Dict{};
+      const std::string name = *start.foe ? fmt::format("{} {}", start.mode, start.foe) : start.mode;
+      Run run(seed, start.rooms, {}, "", start.floor, true, stats, fight, start.mode);
       testkit::RandomPlayer player(seed);
       for (int64_t n = 0; n < actions && !run.over; ++n) {
         const size_t letters = run.inputs.size();
         player.play(run);
         if (run.inputs.size() == letters) continue;
-        line(fmt::format("play {} {} rooms {} from {} step {} {} state {} level {}", seed, start.mode, start.rooms,
+        line(fmt::format("play {} {} rooms {} from {} step {} {} state {} level {}", seed, name, start.rooms,
                          start.floor, run.inputs.size(), run.inputs.back(), Trace::hex8(run.state_hash()), run.level));
       }
-      line(fmt::format("play {} {} rooms {} from {} letters {} depth {} over {}", seed, start.mode, start.rooms,
-                       start.floor, run.inputs, run.depth, run.over));
+      line(fmt::format("play {} {} rooms {} from {} letters {} depth {} over {}", seed, name, start.rooms, start.floor,
+                       run.inputs, run.depth, run.over));
     }
   }
 }

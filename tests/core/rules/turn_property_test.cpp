@@ -24,12 +24,16 @@ struct Start {
   bool strong;
   // A Halbrand fight in this phase; 0 for a run.
   int64_t halbrand_phase = 0;
+  bool wizard_fight = false;
 };
-constexpr Start STARTS[] = {{"endless", false, 1, false},  {"endless", true, 1, false}, {"adventure", false, 1, false},
-                            {"adventure", true, 1, false}, {"endless", false, 5, true}, {"endless", true, 2, true},
-                            {"adventure", true, 1, true},  {"endless", false, 8, true}, {"endless", true, 20, true},
-                            {"endless", false, 1, false, 1}, {"endless", false, 1, true, 2},
-                            {"endless", false, 1, true, 3}};
+// From floor 4 the Wizard's arena comes first; from floor 5 with rooms, medallion floors whose interiors hold
+// Wizards.
+constexpr Start STARTS[] = {
+    {"endless", false, 1, false},    {"endless", true, 1, false},    {"adventure", false, 1, false},
+    {"adventure", true, 1, false},   {"endless", false, 5, true},    {"endless", true, 2, true},
+    {"adventure", true, 1, true},    {"endless", false, 8, true},    {"endless", true, 20, true},
+    {"endless", false, 1, false, 1}, {"endless", false, 1, true, 2}, {"endless", false, 1, true, 3},
+    {"endless", false, 4, true},     {"endless", true, 5, true},     {"endless", false, 1, false, 0, true}};
 constexpr int64_t SEEDS = 12;
 constexpr int64_t MAX_ACTIONS = 400;
 
@@ -38,7 +42,8 @@ class TurnProperty : public testing::TestWithParam<Start> {};
 std::string start_text(const Start& start) {
   return std::string(start.mode) + (start.rooms ? "_rooms" : "") + "_from_" + std::to_string(start.floor) +
          (start.strong ? "_strong" : "") +
-         (start.halbrand_phase ? "_halbrand_phase_" + std::to_string(start.halbrand_phase) : "");
+         (start.halbrand_phase ? "_halbrand_phase_" + std::to_string(start.halbrand_phase) : "") +
+         (start.wizard_fight ? "_wizard_fight" : "");
 }
 
 // The first event of the list that the catalogue does not describe, with its faults; empty when all conform.
@@ -58,7 +63,9 @@ TEST_P(TurnProperty, RandomPlayKeepsTheRulesAndReplaysToTheSameStates) {
   for (int64_t seed = 1; seed <= SEEDS; ++seed) {
     SCOPED_TRACE(start_text(start) + " seed " + std::to_string(seed));
     const Dict stats = start.strong ? Attributes::max_stats() : Dict{};
-    const Dict fight = start.halbrand_phase ? Dict{{"foe", "halbrand"}, {"phase", start.halbrand_phase}} : Dict{};
+    const Dict fight = start.halbrand_phase ? Dict{{"foe", "halbrand"}, {"phase", start.halbrand_phase}}
+                       : start.wizard_fight ? Dict{{"foe", "wizard"}}
+                                            : Dict{};
     game::Run run(seed, start.rooms, {}, "", start.floor, true, stats, fight, start.mode);
     testkit::RandomPlayer player(seed * 7919);
     std::vector<uint32_t> hashes;
