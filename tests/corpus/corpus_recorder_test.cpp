@@ -74,7 +74,7 @@ TEST(CorpusRecorderTest, NoStepOfARecordingStandsOnABossFloor) {
 }
 
 TEST(CorpusRecorderTest, ARunThatStartsOnSuchAFloorRecordsNoLetter) {
-  const Recording recording = record_run(start_of("endless", false, true, 8, 1), 300, HABITS);
+  const Recording recording = record_run(start_of("endless", false, true, 12, 1), 300, HABITS);
   EXPECT_TRUE(recording.run.steps.empty());
   EXPECT_EQ(recording.ending, "boss");
 }
