@@ -64,8 +64,8 @@ TEST_F(BoardDecorTest, PickingThingsUpAfterTurnsLeavesTheDecorAlone) {
 }
 
 TEST_F(BoardDecorTest, StartStairsDoorsAndFirstThingsCarryNone) {
-  for (const int64_t seed : {3, 4, 5, 6}) {
-    const game::Run run(seed, true, {}, "", 1, true, {}, {}, "adventure");
+  for (int64_t seed = 1; seed <= 30; ++seed) {
+    const game::Run run(seed, true, {}, "", 4, true, {}, {}, "adventure");
     BoardRenderer board;
     board.bind(run, false);
     std::vector<Point> bare{run.maze.start, run.maze.stairs};

@@ -122,6 +122,30 @@ TEST_F(BoardWallsTest, AnotherSaltGivesOtherVariantsOfTheSameShape) {
     for (const WallSeg seg : one.segments()) differs = differs || one.variant(seg, "floor.tile") != other.variant(seg, "floor.tile");
   }
   EXPECT_TRUE(differs);
+  const WallPieces walls(&run.maze, {5, 1, 0});
+  std::string frames;
+  for (const WallSeg seg : walls.segments()) frames += std::to_string(walls.variant(seg, "floor.tile"));
+  EXPECT_EQ(frames.substr(0, 24), "044424033124120333202341");
+}
+
+TEST_F(BoardWallsTest, BridgesGoNorthEastSouthWestFromALoneCellInSight) {
+  const game::Run run(14);
+  BoardRenderer board;
+  board.bind(run, false);
+  Maze open(3, 3);
+  for (int32_t y = 0; y < 3; ++y) {
+    for (int32_t x = 0; x < 3; ++x) {
+      if (x < 2) open.open_wall({x, y}, DIR_E);
+      if (y < 2) open.open_wall({x, y}, DIR_S);
+    }
+  }
+  Fog sight(3, 3);
+  sight.state[static_cast<size_t>(sight.idx({1, 1}))] = Fog::VISIBLE;
+  board.maze = open;
+  board.fog = &sight;
+  EXPECT_EQ(board.bridge_edges(true),
+            (std::vector<WallPath>{{{1, 1}, DIR_N}, {{1, 1}, DIR_E}, {{1, 1}, DIR_S}, {{1, 1}, DIR_W}}));
+  EXPECT_TRUE(board.bridge_edges(false).empty());
 }
 
 // The hero's row: its walls come into view faded, leave their foot line and ledge, and come back over the
