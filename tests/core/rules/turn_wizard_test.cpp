@@ -2,10 +2,13 @@
 // one won, and a whole elite floor played.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/bosses/wizard.hpp"
+#include "core/replay/trace.hpp"
 #include "core/rules/turn.hpp"
 #include "turn_kit.hpp"
 #include "wizard_player.hpp"
@@ -132,6 +135,38 @@ TEST(TurnWizard, TheBlowThatKillsTheWizardOfAFightWinsItInTheSameAction) {
     EXPECT_EQ(first_of(events, "elite_dead").get_int("id"), id);
     EXPECT_TRUE(run.over);
   }
+}
+
+// The Wizard's events, the hero's hits and the way down, one JSON text a line.
+std::string told(const Array& events) {
+  std::string lines;
+  for (const Value& event : events) {
+    const std::string kind = event.if_dict()->get_text("kind");
+    if (kind.starts_with("elite_") || kind == "rubble" || kind.starts_with("crate_") || kind == "hit" ||
+        kind == "pickup" || kind == "descend" || kind == "stairs_locked") {
+      lines += json_of({event}) + "\n";
+    }
+  }
+  return lines;
+}
+
+// Seed 3's arena, played by rocks and steps with the immortal flag: four hits, the key, the stairs.
+TEST(TurnWizard, AScriptedPlayerWinsTheWizardsFloorAndGoesDown) {
+  game::Run run(3, false, {}, "", Run::ELITE_EVERY);
+  run.hero.immortal = true;
+  ASSERT_EQ(run.elites.size(), 1u);
+  std::string story;
+  auto listen = [&](const Array& events) { story += told(events); };
+  ASSERT_TRUE(testkit::kill_in_play(run, run.elites.front().enemy_id, listen));
+  EXPECT_EQ(run.elites.front().signature(), "03rest2rows[]rowsfalse[(3, 1), (2, 1), (4, 1), (1, 1), (2, 3)]");
+  ASSERT_TRUE(testkit::go_to(run, run.maze.key, listen));
+  ASSERT_TRUE(testkit::go_to(run, Wizard::STAIRS, listen));
+  EXPECT_EQ(run.depth, Run::ELITE_EVERY + 1);
+  std::ifstream file(GAME_FIXTURES "/wizard_floor_story.txt");
+  std::stringstream expected;
+  expected << file.rdbuf();
+  EXPECT_EQ(story, expected.str());
+  EXPECT_EQ(Trace::hex8(run.state_hash()), "f7b46918");
 }
 
 }  // namespace

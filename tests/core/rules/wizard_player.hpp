@@ -33,11 +33,12 @@ inline bool settle(Run& run, Array& events) {
 enum class Way { OPEN, BREAK, NEVER };
 
 // How far the player lets itself go to find a way: around hazards and enemies, over spike traps and through
-// cracks, through enemies too.
-enum class Reach { CAREFUL, OVER_TRAPS, THROUGH_ENEMIES };
+// cracks, through enemies too, and at last through a door, whose interior it leaves at once, or over stairs
+// still sealed.
+enum class Reach { CAREFUL, OVER_TRAPS, THROUGH_ENEMIES, THROUGH_DOORS };
 
 inline Way way_onto(const Run& run, Point cell, Reach reach) {
-  if (run.enemy_at(cell)) return reach == Reach::THROUGH_ENEMIES ? Way::BREAK : Way::NEVER;
+  if (run.enemy_at(cell)) return reach >= Reach::THROUGH_ENEMIES ? Way::BREAK : Way::NEVER;
   const Thing* thing = run.thing_at(cell);
   if (!thing) return Way::OPEN;
   switch (thing->kind) {
@@ -52,6 +53,10 @@ inline Way way_onto(const Run& run, Point cell, Reach reach) {
       return reach == Reach::CAREFUL ? Way::NEVER : Way::OPEN;
     case Thing::CRATE:
       return Way::BREAK;
+    case Thing::DOOR:
+      return reach == Reach::THROUGH_DOORS ? Way::OPEN : Way::NEVER;
+    case Thing::STAIRS:
+      return reach == Reach::THROUGH_DOORS && !run.medallion_whole() ? Way::OPEN : Way::NEVER;
     case Thing::RUBBLE:
       return run.elite_with_rubble(cell) ? Way::BREAK : Way::NEVER;
     default:
@@ -87,7 +92,7 @@ inline int32_t first_step(const Run& run, const std::function<bool(Point)>& arri
 // One move toward a cell where `arrived` holds, or a rock at an enemy that stands in the only way; false when
 // there is no way.
 inline bool step_toward(Run& run, const std::function<bool(Point)>& arrived, Array& events) {
-  for (Reach reach : {Reach::CAREFUL, Reach::OVER_TRAPS, Reach::THROUGH_ENEMIES}) {
+  for (Reach reach : {Reach::CAREFUL, Reach::OVER_TRAPS, Reach::THROUGH_ENEMIES, Reach::THROUGH_DOORS}) {
     const int32_t d = first_step(run, arrived, reach);
     if (d < 0) continue;
     events = run.enemy_at(run.maze.neighbor_cell(run.hero.at, d)) ? run.throw_rock(d) : run.move(d);
@@ -159,13 +164,40 @@ inline bool kill_in_play(Run& run, int64_t enemy_id, const std::function<void(co
   return false;
 }
 
-// Moves toward the cell until the hero stands on it or its level or floor changes, handing every action's events to the
-// listener; false when the player got stuck, the run ended or the action limit ran out.
+// Steps off an interior's arrival cell and back onto it: out to the door the hero came in by.
+inline bool back_out(Run& run, const std::function<void(const Array&)>& listen) {
+  const Point arrive = run.hero.at;
+  Array events;
+  if (!step_toward(
+          run, [&](Point cell) { return cell != arrive; }, events))
+    return false;
+  listen(events);
+  for (int32_t action = 0; action < 8 && run.level > 0 && !run.over; ++action) {
+    if (!settle(run, events) && !step_toward(
+                                    run, [&](Point cell) { return cell == arrive; }, events))
+      return false;
+    listen(events);
+  }
+  return run.level == 0;
+}
+
+// Moves toward the cell until the hero stands on it, or is taken through it when it is a door, an arrival cell or
+// the stairs, handing every action's events to the listener; a door passed on the way is gone through and out
+// again. False when the player got stuck, the run ended or the action limit ran out.
 inline bool go_to(Run& run, Point goal, const std::function<void(const Array&)>& listen, int32_t limit = 400) {
   const int64_t level = run.level;
   const int64_t depth = run.depth;
-  auto there = [&] { return run.hero.at == goal || run.level != level || run.depth != depth; };
+  const Thing* at_goal = run.thing_at(goal);
+  const int32_t kind = at_goal ? at_goal->kind : -1;
+  const int64_t through = kind == Thing::DOOR ? at_goal->value + 1 : (kind == Thing::ARRIVE ? 0 : level);
+  auto there = [&] {
+    if (kind == Thing::STAIRS && run.depth != depth) return true;
+    if (kind == Thing::DOOR || kind == Thing::ARRIVE) return run.level == through && run.level != level;
+    return run.level == level && run.hero.at == goal;
+  };
   for (int32_t action = 0; action < limit && !run.over && !there(); ++action) {
+    if (run.level != level && level == 0 && !back_out(run, listen)) return false;
+    if (there()) break;
     Array events;
     if (!settle(run, events) && !step_toward(
                                     run, [&](Point cell) { return cell == goal; }, events))
