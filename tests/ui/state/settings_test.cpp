@@ -130,6 +130,21 @@ TEST_F(SettingsTest, unusable_options_read_as_defaults_and_the_document_is_kept_
   EXPECT_EQ(log.texts(), std::vector<std::string>{"settings.json could not be read; it is kept as settings.bad.json and the defaults are used"});
 }
 
+TEST_F(SettingsTest, every_cut_of_a_document_reads_as_the_defaults_and_is_kept_aside) {
+  const std::string whole = R"({"qte_box":"hero","combat_qte":false})";
+  for (size_t cut = 1; cut < whole.size(); ++cut) {
+    const std::string text = whole.substr(0, cut);
+    folder.write("settings.json", text);
+    Settings::reset_process();
+    EXPECT_EQ(Settings::qte_box_mode(), "above") << text;
+    EXPECT_TRUE(Settings::is_combat_qte()) << text;
+    EXPECT_EQ(stored("settings.bad.json"), text);
+    Settings::set_combat_qte(true);
+    EXPECT_EQ(stored("settings.bad.json"), text);
+  }
+  EXPECT_EQ(log.texts().size(), whole.size() - 1);
+}
+
 TEST_F(SettingsTest, other_keys_are_ignored_and_vanish_at_the_next_write) {
   folder.write("settings.json", R"({"qte_box": "hero", "volume": 3})");
   EXPECT_EQ(Settings::qte_box_mode(), "hero");
