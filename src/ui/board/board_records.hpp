@@ -1,8 +1,10 @@
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "base/point.hpp"
+#include "platform/rect_f.hpp"
 #include "platform/vec2.hpp"
 
 namespace game {
@@ -46,6 +48,18 @@ struct Shot {
   Vec2 to;
   double t0 = 0.0;
   double dur = 0.0;
+};
+
+}  // namespace game
+
+namespace game {
+
+// Where a timing challenge's box goes: the cell it points at in screen pixels, whether the box goes below it, and
+// the lowest y the box may cover.
+struct QteAnchor {
+  RectF rect;
+  bool below = false;
+  double clear_y = std::numeric_limits<double>::infinity();
 };
 
 }  // namespace game

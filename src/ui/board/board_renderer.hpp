@@ -117,6 +117,10 @@ class BoardRenderer : public Node {
   double play(const Array& events);
   bool is_busy() const { return now < busy_until; }
   bool words_read() const { return now >= read_until; }
+  // The cross-fade between floors is under way.
+  bool fading() const { return _fade_t0 > 0.0 && now >= _fade_t0 && now < _fade_t0 + FADE; }
+  // Where a timing challenge's box goes; until the board's camera is built, the cell at the board's centre.
+  QteAnchor qte_anchor() const { return QteAnchor{{74.0f, 160.0f, 32.0f, 32.0f}}; }
   // A banner across the board for MODE_TEXT_DUR; the empty text hides it.
   void show_banner(std::string text);
   // "elite" on an elite depth or a boss floor, else "floor" (also without a run).

@@ -22,6 +22,8 @@ Game::Game()
       hud(&null_hud_),
       card(&null_card_),
       intro(&null_intro_),
+      pause_menu(&null_pause_),
+      telemetry(&null_telemetry_),
       clip_(add<Node>("BoardClip")),
       memory_layer_(clip_.add<Node>("MemoryLayer")),
       board_(clip_.add<BoardRenderer>()),
@@ -42,11 +44,18 @@ void Game::_wire() {
   board_.memory_layer = &memory_layer_;
   router_.hud = hud;
   router_.card = card;
-  overlay_ = &add<QteOverlay>();
-  overlay_->set_z(1);
-  router_.pause = &null_pause_;
-  router_.qte_active = [this] { return overlay_->is_active(); };
-  router_.qte_arrows = [this] { return overlay_->is_active() && overlay_->wants_arrows(); };
+  _make_overlay();
+  router_.pause = pause_menu;
+  router_.qte_active = [this] { return qte_active(); };
+  router_.qte_arrows = [this] { return qte_arrows(); };
+  intent_link_ = router_.intent.connect([this](const std::string& kind, int64_t arg) { _on_intent(kind, arg); });
+  swipe_link_ = router_.swiped.connect([this](int32_t finger) { telemetry->swipe_tap(finger); });
+  notice_link_ = tree()->noticed.connect([this](WindowNotice notice) {
+    set_focus(notice == WindowNotice::FocusGained || notice == WindowNotice::AppResumed);
+  });
+  menu_links_.clear();
+  menu_links_.emplace_back(pause_menu->chosen.connect([this](const std::string& id) { _on_pause_chosen(id); }));
+  menu_links_.emplace_back(pause_menu->acted.connect([this](const std::string& id) { _on_pause_page(id); }));
   board_links_.clear();
   board_links_.emplace_back(board_.died_shown.connect([this] { _on_died_shown(); }));
   board_links_.emplace_back(board_.floor_binding.connect([this] { _fit_board(run.get()); }));
@@ -120,6 +129,10 @@ void Game::_apply_settings(Run& made) const {
 void Game::_start(std::unique_ptr<Run> made) {
   run = std::move(made);
   _settling = false;
+  _pending.reset();
+  _qte_ev = {};
+  _qte_refused = false;
+  _reset_overlay();
   resume();
   hud->pressed().clear();
   card->hide_card();
@@ -130,14 +143,6 @@ void Game::_start(std::unique_ptr<Run> made) {
   hud->bind(run.get());
   board_.bind(*run);
   Snd::music(*this, BoardRenderer::floor_music(run.get()));
-}
-
-void Game::resume() {
-  if (!paused) return;
-  paused = false;
-  board_.paused = false;
-  hud->set_paused(false);
-  router_.reset_touch();
 }
 
 void Game::_fit_board(const Run* shown) {
@@ -221,7 +226,7 @@ PlayMode Game::play_mode() const {
   if (card->visible()) return PlayMode::CARD;
   if (!run) return PlayMode::PLAY_IDLE;
   if (run->over) return PlayMode::DEATH_BEAT;
-  if (!watching && overlay_ != nullptr && overlay_->is_active()) return PlayMode::QTE_OPEN;
+  if (!watching && qte_active()) return PlayMode::QTE_OPEN;
   if (!watching && run->qte_pending()) return PlayMode::QTE_PENDING;
   if (_settling) return PlayMode::SETTLING;
   if (busy()) return PlayMode::ANIMATING;
@@ -234,7 +239,15 @@ void Game::process(double /*dt*/) {
   if (watching) {
     hud->set_qte_up(false);
     hud->set_radial_open(false);
+    return;
   }
+  if (!run) return;
+  hud->set_qte_up(qte_up());
+  _check_radial();
+  if (!_step_challenge() || !_step_settling()) return;
+  if (board_.fading()) _drop_pending("fade");
+  if (hud->radial_open()) _drop_pending("radial");
+  _step_buffer();
 }
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,10 +12,13 @@
 #include "core/rules/run.hpp"
 #include "platform/node.hpp"
 #include "platform/signal.hpp"
+#include "platform/window_notice.hpp"
+#include "ui/menu/menu_row.hpp"
 #include "ui/play/card_port.hpp"
 #include "ui/play/intro_port.hpp"
 #include "ui/play/null_hud.hpp"
 #include "ui/play/pause_menu_port.hpp"
+#include "ui/play/play_telemetry.hpp"
 #include "ui/play/play_mode.hpp"
 #include "ui/state/profile.hpp"
 #include "ui/state/settings.hpp"
@@ -36,6 +41,16 @@ class Game : public Node {
   static constexpr int64_t ADV_REVEAL_FLOOR = 4;
   // Where the board view sits: under the top bar, the whole width.
   static constexpr RectF BOARD_RECT = {0.0f, 32.0f, 180.0f, 288.0f};
+  // The intents that become run actions.
+  static constexpr std::array<std::string_view, 7> RUN_INTENTS = {"dir",  "attack", "skill", "item",
+                                                                  "cycle", "swap",  "throw"};
+
+  // The one action kept while the board view animates, with whether a duel was on when it was kept.
+  struct Buffered {
+    std::string action;
+    int64_t arg = 0;
+    bool duel = false;
+  };
 
   // Left by the menu for the next play scene, which puts them back once read.
   static inline std::string next_mode;
@@ -72,6 +87,8 @@ class Game : public Node {
   HudPort* hud;
   CardPort* card;
   IntroPort* intro;
+  PauseMenuPort* pause_menu;
+  PlayTelemetry* telemetry;
 
   std::unique_ptr<Run> run;
   std::string run_mode = "endless";
@@ -84,21 +101,61 @@ class Game : public Node {
   bool watching = false;
   bool paused = false;
   bool _settling = false;
+  std::optional<Buffered> _pending;
+  // The last "qte" event of the batch that left the present challenge pending; empty when none.
+  GameEvent _qte_ev;
+  int64_t _pause_step = 0;
+  bool _focus_out = false;
+  int64_t _radial_depth = 0;
+  // The overlay refused the pending challenge's kind; cleared when no challenge is pending.
+  bool _qte_refused = false;
 
   Signal<int64_t> watch_stepped;
 
   BoardRenderer& board() const { return board_; }
   Node& memory_layer() const { return memory_layer_; }
   InputRouter& router() const { return router_; }
+  QteOverlay& overlay() const { return *overlay_; }
+
+  bool qte_active() const;
+  bool qte_arrows() const;
+  bool qte_up() const;
+  // Driver hooks: an intent as if the router had sent it; a challenge grade performed directly.
+  void request(std::string_view kind, int64_t arg = 0);
+  void resolve_qte(int64_t grade);
+  void pause();
+  void resume();
+  void back_pause();
+  // The window or the application lost (false) or regained (true) focus.
+  void set_focus(bool in);
+  Array debug_edit(const Dict& stats, bool immortal, bool infinite_skill);
+  static MenuPage debug_page(int64_t seals);
+  bool debug_tree_allowed() const;
 
   virtual void _begin();
   virtual bool _combat_qte_forced() const { return false; }
   virtual void _check_floor();
+  virtual void _open_qte();
+  virtual void _on_qte_done(const std::string& kind, int64_t grade);
+  virtual void _on_intent(const std::string& kind, int64_t arg);
   virtual void _restart() { new_run(0); }
   virtual void _card_restart() { new_run(0); }
   virtual void _leave();
+  virtual std::string _pause_mode() const { return watching ? "watch" : "play"; }
+  virtual std::vector<MenuRow> _pause_extra() const;
+  virtual void _on_events(const Array& /*events*/) {}
+  virtual void _pause_other(std::string_view /*id*/) {}
+  virtual void _do(std::string_view action, int64_t arg);
+  virtual void _autosave() {}
   virtual void _on_died_shown();
-  void resume();
+  void _queue(std::string_view action, int64_t arg);
+  void _refuse(std::string_view action, std::string_view reason);
+  void _drop_pending(std::string_view reason);
+  void _bank(const Array& events);
+  GameEvent _qte_event_from_run() const;
+  void _on_pause_chosen(const std::string& id);
+  void _on_pause_page(const std::string& id);
+  void _on_tree_changed(const NodeIds& owned, int64_t coins, bool immortal, bool infinite_skill);
   void _apply_settings(Run& made) const;
   void _start(std::unique_ptr<Run> made);
   void _fit_board(const Run* shown);
@@ -106,6 +163,8 @@ class Game : public Node {
  protected:
   void entered_tree() override;
   void process(double dt) override;
+  // The cancel key that no control took steps back out of the pause menu, or pauses.
+  void unhandled_input(InputEvent& event) override;
 
  private:
   // A run link's text: the page's parameter, or outside the browser the program's start options.
@@ -113,6 +172,25 @@ class Game : public Node {
   void _wire();
   void _apply_board_settings();
   void _adventure_won();
+  // The intent gates that come before the intent's own effect; true when one of them used it up.
+  bool _gated(const std::string& kind, int64_t arg);
+  void _by_kind(const std::string& kind, int64_t arg);
+  void _qte_input(const std::string& kind, int64_t arg);
+  // The name of an action in refusals: a direction is an attack in a duel and a move outside one.
+  std::string _action_name(std::string_view action) const;
+  bool _dir_at_foe(int64_t dir) const;
+  // The per-frame steps of the challenge, the settling and the buffer; false stops the frame.
+  bool _step_challenge();
+  bool _step_settling();
+  void _step_buffer();
+  void _dispatch(const Buffered& held);
+  void _close_radial();
+  void _check_radial();
+  void _make_overlay();
+  void _freeze_overlay();
+  void _reset_overlay();
+  void _cycle_qte_box();
+  void _rebuild_debug_page();
 
   StoredSettings stored_settings_;
   StoredProfile stored_profile_;
@@ -120,12 +198,18 @@ class Game : public Node {
   NullCard null_card_;
   NullIntro null_intro_;
   NullPauseMenu null_pause_;
+  NullTelemetry null_telemetry_;
   Node& clip_;
   Node& memory_layer_;
   BoardRenderer& board_;
   InputRouter& router_;
   QteOverlay* overlay_ = nullptr;
   std::vector<Signal<>::ScopedConnection> board_links_;
+  std::vector<Signal<std::string, int64_t>::ScopedConnection> overlay_links_;
+  std::vector<Signal<std::string>::ScopedConnection> menu_links_;
+  Signal<std::string, int64_t>::ScopedConnection intent_link_;
+  Signal<int32_t>::ScopedConnection swipe_link_;
+  Signal<WindowNotice>::ScopedConnection notice_link_;
 };
 
 }  // namespace game

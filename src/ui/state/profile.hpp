@@ -63,6 +63,12 @@ class StoredProfile : public ProfilePort {
   StatSet stats() const override { return Profile::stats(); }
   bool add_seal(std::string_view boss) override { return Profile::add_seal(boss); }
   std::vector<std::string> seals() const override { return Profile::get_seals(); }
+  void set_seals(int64_t count) override { Profile::set_seals(count); }
+  int64_t coins() const override { return Profile::get_coins(); }
+  void add_coins(int64_t amount) override { Profile::add_coins(amount); }
+  NodeIds owned() const override { return Profile::get_owned(); }
+  void debug_set_owned(const NodeIds& owned) override { Profile::debug_set_owned(owned); }
+  void debug_set_coins(int64_t coins) override { Profile::debug_set_coins(coins); }
 };
 
 }  // namespace game

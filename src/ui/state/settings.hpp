@@ -87,6 +87,14 @@ class StoredSettings : public SettingsPort {
   bool is_infinite_skill() const override { return Settings::is_infinite_skill(); }
   QteSlots qte_slots(bool force_on) const override { return Settings::qte_slots(force_on); }
   bool tainted() const override { return Settings::tainted(); }
+  bool debug_enabled() const override { return Settings::debug_enabled(); }
+  void set_memory_mode(std::string_view mode) override { Settings::memory_mode = mode; }
+  std::string cycle_qte_box() override {
+    Settings::cycle_qte_box();
+    return Settings::qte_box_mode();
+  }
+  void set_immortal(bool on) override { Settings::immortal = on; }
+  void set_infinite_skill(bool on) override { Settings::infinite_skill = on; }
 };
 
 }  // namespace game

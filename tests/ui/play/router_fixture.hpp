@@ -43,7 +43,7 @@ class FakeCard : public NullCard {
   Buttons buttons;
 };
 
-class FakePause : public PauseMenuPort {
+class FakePause : public NullPauseMenu {
  public:
   bool is_open() const override { return open; }
   void handle(InputEvent&) override { ++handled; }
