@@ -4,7 +4,7 @@
 
 PACKAGES=(cmake ninja-build g++ git nodejs emscripten libgtest-dev libgmock-dev libbenchmark-dev
           libpcg-cpp-dev libfmt-dev nlohmann-json3-dev libstb-dev libsdl2-dev libegl-dev libgles-dev
-          libegl-mesa0 libgl1-mesa-dri chromium clang-16 libc++-16-dev libc++abi-16-dev libclang-rt-16-dev)
+          libegl-mesa0 libgl1-mesa-dri libopenal-dev libvorbis-dev chromium clang-16 libc++-16-dev libc++abi-16-dev libclang-rt-16-dev)
 
 install_missing_packages() {
   local missing=()

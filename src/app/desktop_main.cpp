@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/desktop_options.hpp"
@@ -13,11 +14,15 @@
 #include "base/error_log.hpp"
 #include "base/packaged_data.hpp"
 #include "base/project_config.hpp"
+#include "platform/audio.hpp"
 #include "platform/capture_file.hpp"
 #include "platform/host.hpp"
 #include "platform/sdl/sdl_clipboard.hpp"
+#include "platform/silent_audio.hpp"
 #include "platform/user_arguments.hpp"
 #include "platform/user_documents.hpp"
+#include "ui/board/art.hpp"
+#include "ui/board/sfx_node.hpp"
 #include "ui/state/settings.hpp"
 #include "ui/state/web.hpp"
 
@@ -49,6 +54,9 @@ int run(const std::vector<std::string_view>& arguments) {
   Web::system_clipboard() = sdl_clipboard_write;
   SceneTree tree;
   register_scenes(tree);
+  // Without a window there is nothing to listen to either: tests and captures run silent.
+  std::unique_ptr<Audio> audio = options->offscreen ? std::make_unique<SilentAudio>() : Audio::open(SfxNode::POOL);
+  tree.root().add<SfxNode>(std::move(audio), Art::manifest(), *data);
   tree.change_scene(FIRST_SCENE);
   if (options->frames > 0) tree.root().add<FrameLimit>(*host, options->frames);
   host->run(tree);

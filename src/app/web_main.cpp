@@ -5,13 +5,19 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/game_scenes.hpp"
 #include "base/error_log.hpp"
 #include "base/packaged_data.hpp"
 #include "base/project_config.hpp"
+#include "platform/audio.hpp"
 #include "platform/host.hpp"
 #include "platform/start_options.hpp"
+#include "platform/waking_audio.hpp"
+#include "platform/web/audio_wake.hpp"
+#include "ui/board/art.hpp"
+#include "ui/board/sfx_node.hpp"
 #include "ui/state/settings.hpp"
 #include "ui/state/web.hpp"
 
@@ -43,6 +49,9 @@ int run() {
   // Static, and the host kept: the page calls into both for as long as it runs.
   static SceneTree tree;
   register_scenes(tree);
+  auto audio = std::make_unique<WakingAudio>([] { return Audio::open(SfxNode::POOL); });
+  tree.root().add<AudioWake>(*audio);
+  tree.root().add<SfxNode>(std::move(audio), Art::manifest(), *data);
   tree.change_scene(FIRST_SCENE);
   host.release()->run(tree);
   return 0;

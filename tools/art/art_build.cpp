@@ -1,5 +1,6 @@
 // Builds the packaged art from its sources: art_build <sources folder> <data root>. Writes
-// assets/manifest.json, the textures under assets/art/ and the fonts under assets/fonts/.
+// assets/manifest.json, the textures under assets/art/, the fonts under assets/fonts/, the sound effects
+// under assets/sounds/ and the music (encoded beforehand, in the sources' music/) under assets/music/.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -11,6 +12,7 @@
 #include "decor_set.hpp"
 #include "font_sheet.hpp"
 #include "sheet.hpp"
+#include "sound_work.hpp"
 #include "sprite_source.hpp"
 #include "stone_work.hpp"
 
@@ -73,6 +75,36 @@ int fail(const std::string& what) {
   return 1;
 }
 
+// The effects as WAV files, one per variant, and the role table: one path, or the list of variants.
+bool write_sounds(const fs::path& root, Dict& manifest) {
+  Dict sounds;
+  for (const RoleSounds& role : sound_effects()) {
+    Array paths;
+    for (size_t i = 0; i < role.variants.size(); ++i) {
+      const std::string suffix = role.variants.size() == 1 ? "" : "_" + std::to_string(i + 1);
+      const std::string path = "assets/sounds/" + role.role + suffix + ".wav";
+      if (!write_file(root / path, role.variants[i].wav_bytes())) return false;
+      paths.emplace_back(path);
+    }
+    sounds.set(role.role, paths.size() == 1 ? paths.front() : Value(std::move(paths)));
+  }
+  manifest.set("sounds", std::move(sounds));
+  return true;
+}
+
+bool copy_music(const fs::path& sources, const fs::path& root, Dict& manifest) {
+  Dict music;
+  std::string bytes;
+  for (std::string_view name : MUSIC_NAMES) {
+    const std::string file = std::string(name) + ".ogg";
+    const std::string path = "assets/music/" + file;
+    if (!read_text(sources / "music" / file, bytes) || !write_file(root / path, bytes)) return false;
+    music.set(std::string(name), path);
+  }
+  manifest.set("music", std::move(music));
+  return true;
+}
+
 int build(const fs::path& sources, const fs::path& root) {
   std::string text;
   std::string error;
@@ -118,6 +150,8 @@ int build(const fs::path& sources, const fs::path& root) {
   for (const Sheet& sheet : sheets) {
     for (const auto& [path, entry] : sheet.entries) place(manifest, path, entry);
   }
+  if (!write_sounds(root, manifest)) return fail("cannot write the sounds");
+  if (!copy_music(sources, root, manifest)) return fail("cannot copy the music");
   if (!write_file(root / "assets/manifest.json", write_json_indented(manifest) + "\n")) {
     return fail("cannot write assets/manifest.json");
   }
