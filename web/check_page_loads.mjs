@@ -1,5 +1,6 @@
-// Loads a game page in headless Chromium and fails when it does not start its frame loop or says
-// anything on its console's warning or error channels (the game's error log prints there):
+// Loads a game page in headless Chromium and fails when it does not start its frame loop, when its first
+// key does not start its Web Audio, or when it says anything on its console's warning or error channels
+// (the game's error log prints there):
 //   node check_page_loads.mjs <folder> <page.html>
 import { problems, withPage } from "./chromium.mjs";
 
@@ -29,7 +30,14 @@ try {
         requestAnimationFrame(tick);
       }),
     );
-    return problems(messages);
+    // The first key wakes the game's sound: its Web Audio context then runs, and still nothing is said.
+    await tab.keyboard.press("Shift");
+    const audio = await tab.waitForFunction(
+      () => typeof AL !== "undefined" && AL.currentCtx && AL.currentCtx.audioCtx.state === "running",
+      null,
+      { timeout: 10000 },
+    ).then(() => null, () => "the first key did not start the page's Web Audio");
+    return audio ? [...problems(messages), { type: "audio", text: audio }] : problems(messages);
   });
   if (found.length > 0) {
     console.error(`${page} said on its console:`);

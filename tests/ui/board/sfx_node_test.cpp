@@ -25,6 +25,7 @@ class SfxNodeTest : public ::testing::Test {
     for (const char* name : {"step_a", "step_b", "bonk", "denied", "miss", "floor", "death"})
       folder.write(std::string("assets/sounds/") + name + ".wav", tone_wav());
     folder.write("assets/sounds/broken.wav", "RIFF not a sound");
+    folder.write("sounds/miss.wav", tone_wav());
   }
 
   Dict manifest() const {
@@ -98,7 +99,7 @@ TEST_F(SfxNodeTest, EachRolePlaysAtItsVolumeAndPitch) {
   node.play("denied", -3.0);
   ASSERT_EQ(out->plays().size(), 3u);
   EXPECT_DOUBLE_EQ(out->plays()[0].volume_db, -8.0);
-  EXPECT_DOUBLE_EQ(out->plays()[1].volume_db, SfxNode::DEFAULT_DB);
+  EXPECT_DOUBLE_EQ(out->plays()[1].volume_db, -5.0);
   EXPECT_DOUBLE_EQ(out->plays()[2].volume_db, -11.0);
   for (const RecordingAudio::Play& play : out->plays()) EXPECT_EQ(play.pitch, 1.0);
 
@@ -109,13 +110,15 @@ TEST_F(SfxNodeTest, EachRolePlaysAtItsVolumeAndPitch) {
     node.play("player_step", 0.0);
     const RecordingAudio::Play& play = out->plays().back();
     EXPECT_DOUBLE_EQ(play.volume_db, -14.0);
-    EXPECT_GE(play.pitch, SfxNode::JITTER_LOW);
-    EXPECT_LE(play.pitch, SfxNode::JITTER_HIGH);
+    EXPECT_GE(play.pitch, 0.92);
+    EXPECT_LE(play.pitch, 1.08);
     variants.insert(play.sound);
     pitches.insert(play.pitch);
   }
   EXPECT_EQ(variants.size(), 2u);
   EXPECT_GT(pitches.size(), 100u);
+  EXPECT_LT(*pitches.begin(), 0.94) << "the draws cover the whole range";
+  EXPECT_GT(*pitches.rbegin(), 1.06);
 }
 
 TEST_F(SfxNodeTest, ThePoolTakesTheFirstSilentPlayerFromTheNextIndexAndCutsWhenAllSound) {
@@ -125,14 +128,15 @@ TEST_F(SfxNodeTest, ThePoolTakesTheFirstSilentPlayerFromTheNextIndexAndCutsWhenA
   node.play("bonk", 0.0);
   std::vector<size_t> voices;
   for (const RecordingAudio::Play& play : out->plays()) voices.push_back(play.voice);
-  EXPECT_EQ(voices, (std::vector<size_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1}));
+  ASSERT_EQ(voices, (std::vector<size_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1}));
 
-  out->finish_voice(7);
-  out->finish_voice(4);
+  out->finish_voice(0);
+  out->finish_voice(5);
   node.play("bonk", 0.0);
   node.play("bonk", 0.0);
-  EXPECT_EQ(out->plays()[12].voice, 4u) << "the search starts at the next index, 2, and finds 4 first";
-  EXPECT_EQ(out->plays()[13].voice, 7u);
+  ASSERT_EQ(out->plays().size(), 14u);
+  EXPECT_EQ(out->plays()[12].voice, 5u) << "the search starts at the next index, 2, and finds 5 first";
+  EXPECT_EQ(out->plays()[13].voice, 0u);
 }
 
 TEST_F(SfxNodeTest, MutingStartsNothingNewAndLeavesWhatSounds) {
@@ -159,7 +163,7 @@ TEST_F(SfxNodeTest, MusicStartsOnceForANameAndAgainAfterItEndsOrAnotherName) {
   node.music("floor");
   EXPECT_EQ(music_started().size(), 1u);
   ASSERT_EQ(out->music_starts().size(), 1u);
-  EXPECT_DOUBLE_EQ(out->music_starts()[0].volume_db, SfxNode::MUSIC_DB);
+  EXPECT_DOUBLE_EQ(out->music_starts()[0].volume_db, -12.0);
   EXPECT_TRUE(out->music_starts()[0].loop);
 
   out->finish_music();
