@@ -3,10 +3,11 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <charconv>
+#include <cstdint>
 #include <utility>
 
 #include "base/error_log.hpp"
+#include "base/json_readers.hpp"
 
 namespace game {
 
@@ -20,21 +21,13 @@ struct Option {
   Setter set;
 };
 
-template <typename Integer>
-std::optional<Integer> whole_number(std::string_view text) {
-  Integer number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return number;
-}
-
 bool refuse(std::string_view option, std::string_view wanted, std::string_view value) {
   ErrorLog::report(fmt::format("{} takes {}, not '{}'", option, wanted, value));
   return false;
 }
 
 bool set_seed(DesktopOptions& options, std::string_view value) {
-  const std::optional<int64_t> seed = whole_number<int64_t>(value);
+  const std::optional<int64_t> seed = read_int_text(value);
   if (!seed) return refuse("--seed=", "a whole number", value);
   options.start.seed = *seed;
   return true;
@@ -68,9 +61,9 @@ bool set_offscreen(DesktopOptions& options, std::string_view /*value*/) {
 }
 
 bool set_frames(DesktopOptions& options, std::string_view value) {
-  const std::optional<int32_t> frames = whole_number<int32_t>(value);
-  if (!frames || *frames < 1) return refuse("--frames=", "a number of frames from 1 up", value);
-  options.frames = *frames;
+  const std::optional<int64_t> frames = read_int_text(value);
+  if (!frames || *frames < 1 || *frames > INT32_MAX) return refuse("--frames=", "a number of frames from 1 up", value);
+  options.frames = static_cast<int32_t>(*frames);
   return true;
 }
 

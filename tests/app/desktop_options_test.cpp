@@ -53,6 +53,7 @@ TEST(DesktopOptions, RefusesWhatItCannotUseAndSaysWhy) {
       {{"--seed=99999999999999999999"}, "--seed= takes a whole number, not '99999999999999999999'"},
       {{"--frames=0"}, "--frames= takes a number of frames from 1 up, not '0'"},
       {{"--frames=-3"}, "--frames= takes a number of frames from 1 up, not '-3'"},
+      {{"--frames=2147483648"}, "--frames= takes a number of frames from 1 up, not '2147483648'"},
       {{"--capture="}, "--capture= takes the name of a PNG file to write, not ''"},
       {{"--mode=" + std::string(65, 'm')}, "--mode= is longer than 64 characters and is not used"},
       {{"--offscreen=yes"}, "unknown option '--offscreen=yes'; --help lists the options"},

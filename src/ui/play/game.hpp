@@ -104,7 +104,6 @@ class Game : public Node {
   std::optional<Buffered> _pending;
   // The last "qte" event of the batch that left the present challenge pending; empty when none.
   GameEvent _qte_ev;
-  int64_t _pause_step = 0;
   bool _focus_out = false;
   int64_t _radial_depth = 0;
   // The overlay refused the pending challenge's kind; cleared when no challenge is pending.

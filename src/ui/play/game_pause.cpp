@@ -11,7 +11,6 @@ void Game::pause() {
   if (paused) return;
   paused = true;
   _drop_pending("pause");
-  _pause_step = run ? static_cast<int64_t>(run->inputs.size()) : 0;
   board_.paused = true;
   hud->set_paused(true);
   _freeze_overlay();
