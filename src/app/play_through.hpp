@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/rng.hpp"
+#include "platform/key.hpp"
+#include "platform/scene_tree.hpp"
+#include "ui/play/game.hpp"
+#include "ui/play/qte_overlay.hpp"
+#include "ui/state/profile_port.hpp"
+#include "ui/state/settings_port.hpp"
+
+namespace game {
+
+// A key pressed (down) or released before a frame.
+struct KeyStroke {
+  Key key = Key::None;
+  bool down = true;
+  bool operator==(const KeyStroke&) const = default;
+};
+
+// The player of the play scene's end-to-end checks, the same on the desktop and in the browser: a walk drawn
+// from its own seed whenever the scene would take a step, and an answer to each challenge whose grade does not
+// depend on the overlay's random zones (a lock by ten presses, a tell by its arrows, a parry by a press in the
+// frame where the ring meets the guard, an overdrive by a hold of a fixed number of frames, a strike or a swing
+// by no press). It says which keys go down and up before each frame; the build's host turns them into its own
+// events.
+class PlayThrough {
+ public:
+  static constexpr double DT = 1.0 / 60.0;
+  static constexpr int64_t MAX_FRAMES = 60 * 60 * 20;
+  static constexpr int64_t LAST_DEPTH = 3;
+  static constexpr int64_t LOCK_PRESSES = 10;
+  static constexpr int64_t OVERDRIVE_HOLD = 40;
+
+  // A scene tree holding a play scene on the seed, with the settings and profile of a fresh install.
+  explicit PlayThrough(int64_t seed);
+
+  SceneTree& tree() { return tree_; }
+  Game& game() const { return game_; }
+  // The keys for the coming frame; counts the frame.
+  std::vector<KeyStroke> next_keys();
+  // The hero died or reached the last floor.
+  bool ended() const;
+  // Neither ended nor out of frames.
+  bool more() const { return !ended() && frames_ < MAX_FRAMES; }
+  int64_t frames() const { return frames_; }
+  const std::string& letters() const { return game_.run->inputs; }
+  // The kinds of the challenges answered, in order.
+  const std::vector<std::string>& challenges() const { return challenges_; }
+  uint32_t state_hash() const { return game_.run->state_hash(); }
+  // A fresh run of the same seed fed the letters: the letters it recorded and its state hash.
+  struct Replayed {
+    std::string letters;
+    uint32_t state_hash = 0;
+  };
+  Replayed replayed() const;
+
+ private:
+  bool _walks() const;
+  void _answer(const QteOverlay::Challenge& c, std::vector<KeyStroke>& keys);
+
+  NullSettings settings_;
+  NullProfile profile_;
+  SceneTree tree_;
+  Game& game_;
+  Rng choices_;
+  // The frame of the challenge on screen, from 0; -1 while none is.
+  int64_t answering_ = -1;
+  bool parried_ = false;
+  int64_t frames_ = 0;
+  std::vector<std::string> challenges_;
+};
+
+}  // namespace game
