@@ -56,6 +56,10 @@ void Game::_wire() {
   menu_links_.clear();
   menu_links_.emplace_back(pause_menu->chosen.connect([this](const std::string& id) { _on_pause_chosen(id); }));
   menu_links_.emplace_back(pause_menu->acted.connect([this](const std::string& id) { _on_pause_page(id); }));
+  tree_link_ =
+      pause_menu->tree_changed.connect([this](const NodeIds& owned, int64_t coins, bool immortal, bool infinite_skill) {
+        _on_tree_changed(owned, coins, immortal, infinite_skill);
+      });
   board_links_.clear();
   board_links_.emplace_back(board_.died_shown.connect([this] { _on_died_shown(); }));
   board_links_.emplace_back(board_.floor_binding.connect([this] { _fit_board(run.get()); }));

@@ -206,6 +206,7 @@ class Game : public Node {
   std::vector<Signal<>::ScopedConnection> board_links_;
   std::vector<Signal<std::string, int64_t>::ScopedConnection> overlay_links_;
   std::vector<Signal<std::string>::ScopedConnection> menu_links_;
+  Signal<NodeIds, int64_t, bool, bool>::ScopedConnection tree_link_;
   Signal<std::string, int64_t>::ScopedConnection intent_link_;
   Signal<int32_t>::ScopedConnection swipe_link_;
   Signal<WindowNotice>::ScopedConnection notice_link_;

@@ -60,7 +60,8 @@ std::vector<MenuRow> Game::_pause_extra() const {
 bool Game::debug_tree_allowed() const { return settings->debug_enabled() && !watching && !viewer && run != nullptr; }
 
 MenuPage Game::debug_page(int64_t seals) {
-  return {"debug", {MenuRow::link("debug_tree", "tree"), MenuRow::value_row("debug_seals", "seals", std::to_string(seals))}};
+  return {"debug",
+          {MenuRow::link("debug_tree", "tree"), MenuRow::value_row("debug_seals", "seals", std::to_string(seals))}};
 }
 
 void Game::_rebuild_debug_page() {
@@ -68,8 +69,12 @@ void Game::_rebuild_debug_page() {
 }
 
 void Game::_on_pause_page(const std::string& id) {
-  // The skill tree in its debug form comes with the pause menu's own screens.
-  if (id != "debug_seals" || !debug_tree_allowed()) return;
+  if (!debug_tree_allowed()) return;
+  if (id == "debug_tree") {
+    pause_menu->open_tree(profile->owned(), profile->coins(), settings->is_immortal(), settings->is_infinite_skill());
+    return;
+  }
+  if (id != "debug_seals") return;
   const int64_t seals = static_cast<int64_t>(profile->seals().size());
   const int64_t kinds = static_cast<int64_t>(ProfilePort::SEAL_IDS.size()) + 1;
   profile->set_seals(((seals + pause_menu->last_step()) % kinds + kinds) % kinds);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/rules/attributes.hpp"
 #include "platform/signal.hpp"
 #include "ui/menu/menu_row.hpp"
 
@@ -13,7 +15,8 @@ namespace game {
 struct InputEvent;
 
 // What the play scene and the input router ask of the pause menu. The menu decides nothing about the run: it
-// reports the rows chosen (chosen) and the page rows acted on (acted) by their ids.
+// reports the rows chosen (chosen) and the page rows acted on (acted) by their ids, and the hosted skill tree's
+// edits (tree_changed: owned nodes, coins, immortal, infinite skill).
 class PauseMenuPort {
  public:
   virtual ~PauseMenuPort() = default;
@@ -31,12 +34,16 @@ class PauseMenuPort {
   virtual void set_page(std::string_view id, MenuPage page) = 0;
   // +1 or -1: the way the last value row was stepped.
   virtual int64_t last_step() const = 0;
+  // Opens the skill tree in its debug form over the present page, which it comes back to once the tree closes.
+  virtual void open_tree(const NodeIds& owned, int64_t coins, bool immortal, bool infinite_skill) = 0;
 
   Signal<std::string> chosen;
   Signal<std::string> acted;
+  Signal<NodeIds, int64_t, bool, bool> tree_changed;
 };
 
-// A pause menu that draws nothing and takes no input; it keeps what it was opened with, and its back resumes.
+// A pause menu that draws nothing and takes no input; it keeps what it was opened with and what its tree was
+// given, and its back resumes.
 class NullPauseMenu : public PauseMenuPort {
  public:
   bool is_open() const override { return false; }
@@ -53,11 +60,24 @@ class NullPauseMenu : public PauseMenuPort {
   bool has_page(std::string_view) const override { return false; }
   void set_page(std::string_view, MenuPage) override {}
   int64_t last_step() const override { return 1; }
+  void open_tree(const NodeIds& owned, int64_t coins, bool immortal, bool infinite_skill) override {
+    tree = {owned, coins, immortal, infinite_skill};
+  }
+
+  // What the skill tree was opened with.
+  struct TreeGiven {
+    NodeIds owned;
+    int64_t coins = 0;
+    bool immortal = false;
+    bool infinite_skill = false;
+    bool operator==(const TreeGiven&) const = default;
+  };
 
   bool shown = false;
   std::string mode;
   bool mark_offered = false;
   std::vector<MenuRow> rows;
+  std::optional<TreeGiven> tree;
 };
 
 }  // namespace game

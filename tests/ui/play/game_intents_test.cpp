@@ -325,6 +325,22 @@ TEST_F(GameIntentsTest, PauseFreezesAndItsRowsAct) {
   EXPECT_FALSE(game->overlay().frozen);
 }
 
+TEST_F(GameIntentsTest, EveryChosenRowButTheQteBoxResumesFirst) {
+  struct Case {
+    const char* id;
+    bool new_run;
+  };
+  for (const Case& c : {Case{"restart", true}, Case{"menu", true}, Case{"mark", false}, Case{"resume", false}}) {
+    SCOPED_TRACE(c.id);
+    game->pause();
+    const game::Run* before = game->run.get();
+    menu.chosen.emit(c.id);
+    EXPECT_FALSE(game->paused);
+    EXPECT_FALSE(menu.shown);
+    EXPECT_EQ(game->run.get() != before, c.new_run);
+  }
+}
+
 TEST_F(GameIntentsTest, TheDebugRowAndTheSealsStepRound) {
   settings.debug = true;
   game->pause();
@@ -344,6 +360,30 @@ TEST_F(GameIntentsTest, TheDebugRowAndTheSealsStepRound) {
   game->watching = true;
   game->_on_pause_page("debug_seals");
   EXPECT_EQ(profile.seals().size(), 3u) << "no debug page while watching";
+}
+
+TEST_F(GameIntentsTest, TheDebugTreeOpensWithTheProfileAndItsEditsReachTheRun) {
+  settings.debug = true;
+  profile.add_coins(40);
+  settings.set_infinite_skill(true);
+  game->pause();
+  game->_on_pause_page("debug_tree");
+  ASSERT_TRUE(menu.tree.has_value());
+  EXPECT_EQ(*menu.tree, (NullPauseMenu::TreeGiven{{}, 40, false, true}));
+
+  const NodeIds owned = {std::string(Attributes::TUTORIAL_NODES.front())};
+  menu.tree_changed.emit(owned, 25, true, false);
+  EXPECT_EQ(profile.owned(), owned);
+  EXPECT_EQ(profile.coins(), 25);
+  EXPECT_TRUE(settings.is_immortal());
+  EXPECT_FALSE(settings.is_infinite_skill());
+  EXPECT_EQ(run().inputs, "D");
+  EXPECT_EQ(Attributes::signature(run().stats), Attributes::signature(Attributes::resolve(owned)));
+
+  menu.tree.reset();
+  settings.debug = false;
+  game->_on_pause_page("debug_tree");
+  EXPECT_FALSE(menu.tree.has_value()) << "the tree opens only with debugging allowed";
 }
 
 TEST_F(GameIntentsTest, ADebugEditActsOnlyOnAChange) {
