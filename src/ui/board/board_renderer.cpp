@@ -156,6 +156,11 @@ void BoardRenderer::_at(double t_rel, std::function<void()> f) { timeline_.at(no
 
 void BoardRenderer::_hold_read(double t) { read_until = std::max(read_until, now + t + WORD_READ); }
 
+void BoardRenderer::_toast(std::string text, double t_rel) {
+  _hold_read(t_rel);
+  toasts.push(std::move(text), now + t_rel);
+}
+
 void BoardRenderer::show_banner(std::string text) {
   _banner = std::move(text);
   _mode_t0 = _banner.empty() ? PAST : now;

@@ -132,10 +132,15 @@ class BoardRenderer : public Node {
   const std::string& qte_box() const { return qte_box_; }
   // "hero" stays "hero"; any other value stores "above".
   void set_qte_box(std::string_view box);
+  // The toasts visible now with their plates, as many as the zoom allows.
+  std::vector<ToastStrip::Shown> shown_toasts() const { return toasts.shown(now, _toast_cap()); }
 
   // Scheduling for the event choreography: a step at now plus the delay (none before now), and a reading hold.
   void _at(double t_rel, std::function<void()> f);
   void _hold_read(double t);
+  // Holds reading for the delay and puts the text on the strip from now plus the delay.
+  void _toast(std::string text, double t_rel);
+  size_t _toast_cap() const { return zoom > 1.0 ? ToastStrip::ZOOMED_MAX : ToastStrip::TOAST_MAX; }
 
   // ---- Set by the play scene. ----
 

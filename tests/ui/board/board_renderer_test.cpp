@@ -113,6 +113,20 @@ TEST_F(BoardRendererTest, AReadingHoldLastsAWordPastItsDelayAndOnlyGrows) {
   EXPECT_DOUBLE_EQ(board.read_until, 1.0 + BoardRenderer::WORD_READ);
 }
 
+TEST_F(BoardRendererTest, AToastHoldsReadingAWordPastItsStartAndShowsAloneWhileZoomed) {
+  game::Run run(11);
+  board.bind(run);
+  board._toast("first", 0.0);
+  board._toast("second", 0.5);
+  EXPECT_DOUBLE_EQ(board.read_until, 0.5 + BoardRenderer::WORD_READ);
+  EXPECT_EQ(board.shown_toasts().size(), 1u);
+  frame(0.6);
+  EXPECT_EQ(board.shown_toasts().size(), 2u);
+  board.zoom = 1.5;
+  ASSERT_EQ(board.shown_toasts().size(), 1u);
+  EXPECT_EQ(board.shown_toasts().front().text, "second");
+}
+
 TEST_F(BoardRendererTest, AnEnemyGoneFromTheRunLeavesItsViewOnlyOnceItsRemovalTimeHasCome) {
   game::Run run(11);
   const Point cell = run.hero.at;
