@@ -9,7 +9,8 @@ namespace game {
 Fog::Fog(int32_t new_width, int32_t new_height)
     : width(std::max(0, new_width)),
       height(std::max(0, new_height)),
-      state(static_cast<size_t>(width * height), UNKNOWN) {}
+      state(static_cast<size_t>(width * height), UNKNOWN),
+      memory(static_cast<size_t>(width * height)) {}
 
 bool Fog::in_bounds(Point cell) const { return cell.x >= 0 && cell.x < width && cell.y >= 0 && cell.y < height; }
 
@@ -17,8 +18,8 @@ int32_t Fog::get_state(Point cell) const { return in_bounds(cell) ? state[idx(ce
 
 ThingSnapshot Fog::remembered(Point cell) const {
   if (!in_bounds(cell)) return {};
-  const auto found = memory.find(idx(cell));
-  return found == memory.end() ? ThingSnapshot{} : found->second;
+  const std::optional<Thing>& seen = memory[static_cast<size_t>(idx(cell))];
+  return seen ? seen->snapshot() : ThingSnapshot{};
 }
 
 bool Fog::on_trail(Point cell) const {
@@ -39,17 +40,17 @@ int32_t Fog::known_count() const {
   return static_cast<int32_t>(std::count_if(state.begin(), state.end(), [](uint8_t s) { return s != UNKNOWN; }));
 }
 
-std::vector<Point> Fog::refresh(const Maze& maze, Point hero, const CellSnapshots& snapshots) {
+std::vector<Point> Fog::refresh(const Maze& maze, Point hero, const ThingMap& things) {
   std::replace(state.begin(), state.end(), uint8_t{VISIBLE}, uint8_t{REMEMBERED});
   _put_on_trail(hero);
   std::vector<Point> first_seen;
-  for (Point cell : sight(maze, hero, sight_steps)) {
+  for (Point cell : sight_.from(maze, hero, sight_steps)) {
     if (!in_bounds(cell)) continue;
     const int32_t index = idx(cell);
     if (state[index] == UNKNOWN) first_seen.push_back(cell);
     state[index] = VISIBLE;
-    const auto snapshot = snapshots.find(index);
-    memory[index] = snapshot == snapshots.end() ? ThingSnapshot{} : snapshot->second;
+    const auto thing = things.find(index);
+    memory[static_cast<size_t>(index)] = thing == things.end() ? std::nullopt : std::optional<Thing>(thing->second);
   }
   return first_seen;
 }
@@ -61,33 +62,9 @@ void Fog::_put_on_trail(Point hero) {
 }
 
 std::vector<Point> Fog::sight(const Maze& maze, Point cell, int32_t steps) {
-  std::vector<Point> seen;
-  if (!maze.in_bounds(cell)) return seen;
-  std::vector<bool> is_seen(static_cast<size_t>(maze.cell_count()), false);
-  const auto see = [&](Point at) {
-    if (!maze.in_bounds(at) || is_seen[maze.idx(at)]) return false;
-    is_seen[maze.idx(at)] = true;
-    seen.push_back(at);
-    return true;
-  };
-
-  see(cell);
-  for (Point at : maze.room_cells(maze.room_of(cell))) see(at);
-  if (const auto peeked = maze.peeks.room_seen_from(cell)) {
-    for (Point at : maze.room_cells(*peeked)) see(at);
-  }
-
-  std::vector<Point> frontier = seen;
-  for (int32_t ring = 0; ring < steps && !frontier.empty(); ++ring) {
-    std::vector<Point> next;
-    for (Point at : frontier) {
-      for (Point neighbor : maze.open_neighbors(at)) {
-        if (see(neighbor)) next.push_back(neighbor);
-      }
-    }
-    frontier = std::move(next);
-  }
-  return seen;
+  Sight sight;
+  const std::span<const Point> seen = sight.from(maze, cell, steps);
+  return {seen.begin(), seen.end()};
 }
 
 }  // namespace game

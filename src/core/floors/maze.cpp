@@ -115,16 +115,7 @@ bool Maze::in_wizard_room(Point cell) const { return kind_of_room(room_of(cell))
 
 std::vector<Point> Maze::room_cells(int32_t room_id) const {
   std::vector<Point> cells;
-  if (room_id < 0 || room_id >= static_cast<int64_t>(rooms.size())) return cells;
-  // The rectangle clipped to the grid in 64 bits: a room past an edge or an int32 extreme costs no more than the grid.
-  const Rect& rect = rooms[room_id];
-  const int64_t x_end = std::min<int64_t>(int64_t{rect.x} + rect.w, width);
-  const int64_t y_end = std::min<int64_t>(int64_t{rect.y} + rect.h, height);
-  for (int64_t y = std::max(rect.y, 0); y < y_end; ++y) {
-    for (int64_t x = std::max(rect.x, 0); x < x_end; ++x) {
-      cells.push_back({static_cast<int32_t>(x), static_cast<int32_t>(y)});
-    }
-  }
+  each_room_cell(room_id, [&cells](Point cell) { cells.push_back(cell); });
   return cells;
 }
 

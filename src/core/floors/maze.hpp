@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <set>
@@ -87,6 +88,9 @@ class Maze {
   // The cells of the room's rectangle that lie on the grid, row by row, active or not; wizard_cells and sight
   // take a room's cells from here.
   std::vector<Point> room_cells(int32_t room_id) const;
+  // Visits the cells room_cells lists, in its order, without building the list.
+  template <typename Visit>
+  void each_room_cell(int32_t room_id, Visit visit) const;
   CellSet wizard_cells() const;
 
   // Reads the cell's own byte only; a wall toward the edge is never open.
@@ -114,5 +118,18 @@ class Maze {
   // One shortest route, without a and ending with b; at every step the first of N, E, S, W that gets nearer.
   std::vector<Point> path(Point a, Point b) const;
 };
+
+template <typename Visit>
+void Maze::each_room_cell(int32_t room_id, Visit visit) const {
+  if (room_id < 0 || room_id >= static_cast<int64_t>(rooms.size())) return;
+  // The rectangle clipped to the grid in 64 bits: a room past an edge or an int32 extreme costs no more than the grid.
+  const Rect& rect = rooms[static_cast<size_t>(room_id)];
+  const int64_t x_end = std::min<int64_t>(int64_t{rect.x} + rect.w, width);
+  const int64_t y_end = std::min<int64_t>(int64_t{rect.y} + rect.h, height);
+  for (int64_t y = std::max(rect.y, 0); y < y_end; ++y) {
+    for (int64_t x = std::max(rect.x, 0); x < x_end; ++x)
+      visit(Point{static_cast<int32_t>(x), static_cast<int32_t>(y)});
+  }
+}
 
 }  // namespace game

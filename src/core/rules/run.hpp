@@ -200,7 +200,6 @@ class Run {
   static int64_t full_floor_bonus(int64_t active_cells);
   Fog new_fog(int32_t width, int32_t height) const;
   int32_t fog_sight() const;
-  CellSnapshots statics() const;
   void refresh_fog();
   // Every fog of the floor takes the stats' trail and sight, and the bonus cells follow the stats.
   void apply_fog_stats();

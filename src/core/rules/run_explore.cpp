@@ -43,13 +43,7 @@ int32_t Run::fog_sight() const {
   return stat_int32(stats, "sight_steps");
 }
 
-CellSnapshots Run::statics() const {
-  CellSnapshots snapshots;
-  for (const auto& [index, thing] : things) snapshots.emplace(index, thing.snapshot());
-  return snapshots;
-}
-
-void Run::refresh_fog() { fog.refresh(maze, hero.at, statics()); }
+void Run::refresh_fog() { fog.refresh(maze, hero.at, things); }
 
 void Run::apply_fog_stats() {
   auto take_stats = [this](Fog& f) {
@@ -77,10 +71,11 @@ CellSet Run::_bonus_cells(const Maze& main, const ThingMap& main_things) const {
   std::vector<uint8_t> in_sight(cells, 0);
   std::deque<Point> queue{main.start};
   walked[static_cast<size_t>(main.idx(main.start))] = 1;
+  Sight sight;
   while (!queue.empty()) {
     const Point cell = queue.front();
     queue.pop_front();
-    for (Point seen : Fog::sight(main, cell, sight_steps)) in_sight[static_cast<size_t>(main.idx(seen))] = 1;
+    for (Point seen : sight.from(main, cell, sight_steps)) in_sight[static_cast<size_t>(main.idx(seen))] = 1;
     for (int32_t d : DIRECTIONS) {
       if (!main.is_open(cell, d)) continue;
       const Point next = main.neighbor_cell(cell, d);

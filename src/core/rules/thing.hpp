@@ -50,6 +50,7 @@ class Thing {
   // The text the floor and state hashes are built from.
   std::string signature() const;
   void write_signature(TextOut& out) const;
+  bool operator==(const Thing&) const = default;
 
   int32_t kind = COIN;
   Point at;

@@ -148,10 +148,9 @@ TEST(Fog, ACellRemembersWhatLayThereWhenItWasLastSeen) {
   fog.sight_steps = 1;
   const ThingSnapshot coin = {{"kind", "coin"}, {"value", 3}};
 
-  fog.refresh(corridor, {1, 0}, {{2, coin}});
+  fog.refresh(corridor, {1, 0}, {{2, Thing::make(Thing::COIN, {2, 0}, 3)}});
   EXPECT_EQ(fog.remembered({2, 0}), coin);
   EXPECT_TRUE(fog.remembered({0, 0}).empty());
-  EXPECT_TRUE(fog.memory.contains(0));
 
   // Out of sight the coin stays remembered; seen again after it was taken, the cell forgets it.
   fog.refresh(corridor, {0, 0});
