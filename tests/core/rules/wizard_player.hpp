@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "core/bosses/wizard.hpp"
@@ -15,7 +17,8 @@ namespace game::testkit {
 
 // A scripted player that lets nothing stop it: it reads every timing challenge perfectly, fights every duel out,
 // breaks crates and a Wizard's rubble in its way, crosses traps and cracks only where there is no other way,
-// keeps off holes, chests and loose rubble, and steps onto a door, an arrival cell or the stairs only as its goal.
+// keeps off holes, chests and loose rubble, and steps onto a door, an arrival cell or sealed stairs only as its goal
+// or where no other way leads on.
 
 // One action that a pending challenge or an open duel asks for; false when there is none.
 inline bool settle(Run& run, Array& events) {
@@ -33,8 +36,8 @@ inline bool settle(Run& run, Array& events) {
 enum class Way { OPEN, BREAK, NEVER };
 
 // How far the player lets itself go to find a way: around hazards and enemies, over spike traps and through
-// cracks, through enemies too, and at last through a door, whose interior it leaves at once, or over stairs
-// still sealed.
+// cracks, through enemies too, and at last through a door or an arrival cell, whose level it leaves again at once,
+// or over stairs still sealed.
 enum class Reach { CAREFUL, OVER_TRAPS, THROUGH_ENEMIES, THROUGH_DOORS };
 
 inline Way way_onto(const Run& run, Point cell, Reach reach) {
@@ -54,6 +57,7 @@ inline Way way_onto(const Run& run, Point cell, Reach reach) {
     case Thing::CRATE:
       return Way::BREAK;
     case Thing::DOOR:
+    case Thing::ARRIVE:
       return reach == Reach::THROUGH_DOORS ? Way::OPEN : Way::NEVER;
     case Thing::STAIRS:
       return reach == Reach::THROUGH_DOORS && !run.medallion_whole() ? Way::OPEN : Way::NEVER;
@@ -89,10 +93,12 @@ inline int32_t first_step(const Run& run, const std::function<bool(Point)>& arri
   return -1;
 }
 
-// One move toward a cell where `arrived` holds, or a rock at an enemy that stands in the only way; false when
-// there is no way.
-inline bool step_toward(Run& run, const std::function<bool(Point)>& arrived, Array& events) {
+// One move toward a cell where `arrived` holds, or a rock at an enemy that stands in the only way, going no less
+// far than `least`; false when there is no way.
+inline bool step_toward(Run& run, const std::function<bool(Point)>& arrived, Array& events,
+                        Reach least = Reach::CAREFUL) {
   for (Reach reach : {Reach::CAREFUL, Reach::OVER_TRAPS, Reach::THROUGH_ENEMIES, Reach::THROUGH_DOORS}) {
+    if (reach < least) continue;
     const int32_t d = first_step(run, arrived, reach);
     if (d < 0) continue;
     events = run.enemy_at(run.maze.neighbor_cell(run.hero.at, d)) ? run.throw_rock(d) : run.move(d);
@@ -164,26 +170,10 @@ inline bool kill_in_play(Run& run, int64_t enemy_id, const std::function<void(co
   return false;
 }
 
-// Steps off an interior's arrival cell and back onto it: out to the door the hero came in by.
-inline bool back_out(Run& run, const std::function<void(const Array&)>& listen) {
-  const Point arrive = run.hero.at;
-  Array events;
-  if (!step_toward(
-          run, [&](Point cell) { return cell != arrive; }, events))
-    return false;
-  listen(events);
-  for (int32_t action = 0; action < 8 && run.level > 0 && !run.over; ++action) {
-    if (!settle(run, events) && !step_toward(
-                                    run, [&](Point cell) { return cell == arrive; }, events))
-      return false;
-    listen(events);
-  }
-  return run.level == 0;
-}
-
 // Moves toward the cell until the hero stands on it, or is taken through it when it is a door, an arrival cell or
-// the stairs, handing every action's events to the listener; a door passed on the way is gone through and out
-// again. False when the player got stuck, the run ended or the action limit ran out.
+// the stairs, handing every action's events to the listener; a door or arrival cell the hero already stands on is
+// stepped off and onto again, and a door or arrival cell passed on the way is gone through and back again. False
+// when the player got stuck, the run ended or the action limit ran out.
 inline bool go_to(Run& run, Point goal, const std::function<void(const Array&)>& listen, int32_t limit = 400) {
   const int64_t level = run.level;
   const int64_t depth = run.depth;
@@ -191,17 +181,27 @@ inline bool go_to(Run& run, Point goal, const std::function<void(const Array&)>&
   const int32_t kind = at_goal ? at_goal->kind : -1;
   const int64_t through = kind == Thing::DOOR ? at_goal->value + 1 : (kind == Thing::ARRIVE ? 0 : level);
   auto there = [&] {
-    if (kind == Thing::STAIRS && run.depth != depth) return true;
+    if (run.qte_pending()) return false;
+    if (kind == Thing::STAIRS) return run.depth != depth;
     if (kind == Thing::DOOR || kind == Thing::ARRIVE) return run.level == through && run.level != level;
     return run.level == level && run.hero.at == goal;
   };
+  // Enemies pacing across the careful ways can keep the player walking to and fro; a cell stood on a third time
+  // sends it through them.
+  std::map<std::pair<int64_t, int32_t>, int32_t> stood;
+  bool on_goal = false;
+  auto toward = [&](Point cell) {
+    return on_goal ? cell != goal && way_onto(run, cell, Reach::CAREFUL) == Way::OPEN : cell == goal;
+  };
   for (int32_t action = 0; action < limit && !run.over && !there(); ++action) {
-    if (run.level != level && level == 0 && !back_out(run, listen)) return false;
+    if (run.level != level && !go_to(run, run.hero.at, listen, 8)) return false;
     if (there()) break;
     Array events;
-    if (!settle(run, events) && !step_toward(
-                                    run, [&](Point cell) { return cell == goal; }, events))
-      return false;
+    if (!settle(run, events)) {
+      on_goal = run.level == level && run.hero.at == goal;
+      const bool pacing = ++stood[{run.level, run.maze.idx(run.hero.at)}] > 2;
+      if (!step_toward(run, toward, events, pacing ? Reach::THROUGH_ENEMIES : Reach::CAREFUL)) return false;
+    }
     listen(events);
   }
   return !run.over && there();
