@@ -142,8 +142,8 @@ void Run::build_floor() {
     _stand_in(fmt::format("the {} floor", boss_kind(depth)), floor);
   } else if (is_elite_depth(depth)) {
     Wizard::build(*this, floor_rng, first_id);
-  } else if (is_tutorial()) {
-    _stand_in("tutorial floors", floor);
+  } else if (const FloorData* authored = tutorial_floor(depth)) {
+    authored->install(*this, first_id);
   } else {
     _build_generated(floor);
   }

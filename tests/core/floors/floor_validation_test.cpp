@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/floors/floor_data.hpp"
+#include "floor_kit.hpp"
 
 namespace {
 
@@ -15,39 +16,11 @@ using game::Point;
 using game::Rect;
 using game::Thing;
 using Strings = std::vector<std::string>;
+using game::testkit::add_room;
+using game::testkit::open_floor;
+using game::testkit::put;
 
-// Every cell active and every inner wall open: start at the top left, key top right, stairs bottom right.
-FloorData open_floor(int32_t w, int32_t h) {
-  FloorData floor;
-  floor.maze = game::Maze(w, h);
-  floor.maze.active.assign(static_cast<size_t>(w * h), 1);
-  for (Point cell : floor.maze.active_cells()) {
-    floor.maze.open_wall(cell, game::DIR_E);
-    floor.maze.open_wall(cell, game::DIR_S);
-  }
-  floor.maze.start = {0, 0};
-  floor.maze.key = {w - 1, 0};
-  floor.maze.stairs = {w - 1, h - 1};
-  floor.things.emplace(floor.maze.idx({1, h - 1}), Thing::make(Thing::CRATE, {1, h - 1}));
-  floor.sync_markers();
-  return floor;
-}
-
-void put(FloorData& floor, int32_t kind, Point at, int64_t value = 1) {
-  floor.things.insert_or_assign(floor.maze.idx(at), Thing::make(kind, at, value));
-}
-
-void add_room(FloorData& floor, Rect room, int32_t kind = game::Maze::ROOM_NORMAL) {
-  floor.maze.rooms.push_back(room);
-  floor.maze.room_kind.push_back(kind);
-  floor.sync_rooms();
-}
-
-void close_wall(FloorData& floor, Point cell, int32_t d) {
-  floor.maze.walls[floor.maze.idx(cell)] |= game::Maze::dir_bit(d);
-  const Point next = floor.maze.neighbor_cell(cell, d);
-  floor.maze.walls[floor.maze.idx(next)] |= game::Maze::dir_bit(game::Maze::dir_opposite(d));
-}
+void close_wall(FloorData& floor, Point cell, int32_t d) { game::testkit::close_wall(floor.maze, cell, d); }
 
 TEST(FloorValidationTest, BlankFloorHasNoErrorsAndTwoWarnings) {
   const game::FloorCheck check = FloorData::blank(5, 4).validate();
