@@ -70,4 +70,21 @@ std::optional<std::string> PackagedData::read(std::string_view relative_path) co
   return text.str();
 }
 
+
+std::vector<std::string> PackagedData::json_names(std::string_view relative_folder) const {
+  constexpr std::string_view ENDING = ".json";
+  std::vector<std::string> names;
+  if (!stays_inside_root(relative_folder)) return names;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(root_ / relative_folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    std::error_code kind_error;
+    if (name.size() > ENDING.size() && name.ends_with(ENDING) && entry->is_regular_file(kind_error)) {
+      names.push_back(name.substr(0, name.size() - ENDING.size()));
+    }
+  }
+  return names;
+}
+
 }  // namespace game

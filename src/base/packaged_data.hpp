@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -26,6 +27,9 @@ class PackagedData {
   // The whole file, or none when it is missing or unreadable, or when the path is not a plain relative
   // path inside the root (absolute, or with a ".." step): names can come from outside.
   std::optional<std::string> read(std::string_view relative_path) const;
+  // The names of the folder's files that end in ".json", without that ending, in no set order; none when the
+  // folder is missing or unreadable, or its path is not a plain relative path inside the root.
+  std::vector<std::string> json_names(std::string_view relative_folder) const;
 
  private:
   std::filesystem::path root_;

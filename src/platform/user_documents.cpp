@@ -26,45 +26,6 @@ std::string& error_text() {
   return text;
 }
 
-bool fail() {
-  error_text() = std::strerror(errno);
-  return false;
-}
-
-void step(UserDocuments::WriteStep at) {
-  if (const auto& hook = UserDocuments::write_hook()) hook(at);
-}
-
-// Makes the folder and its missing parents.
-bool make_folder(const std::string& folder) {
-  for (size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
-    const std::string part = folder.substr(0, slash);
-    if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    if (slash == std::string::npos) return true;
-  }
-}
-
-bool write_all(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t wrote = ::write(fd, text.data(), std::min(text.size(), UserDocuments::PART));
-    if (wrote < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    text.remove_prefix(static_cast<size_t>(wrote));
-    step(UserDocuments::WriteStep::wrote_part);
-  }
-  return true;
-}
-
-// The folder's own entry is synced so that the rename outlives a power cut.
-void sync_folder(const std::string& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 }  // namespace
 
 void UserDocuments::set_root(std::string folder) { root_folder() = std::move(folder); }
@@ -115,37 +76,16 @@ bool UserDocuments::write(std::string_view name, std::string_view text) {
     error_text() = root().empty() ? "no user data folder" : "not a plain file name";
     return false;
   }
-  if (!make_folder(root())) return fail();
-  std::string temp = path + ".XXXXXX";
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return fail();
-  step(WriteStep::opened);
-  bool done = write_all(fd, text);
-  if (done) {
-    step(WriteStep::before_sync);
-    done = ::fsync(fd) == 0;
-  }
-  if (done) step(WriteStep::synced);
-  if (!done) fail();
-  if (::close(fd) != 0 && done) done = fail();
-  if (done) {
-    step(WriteStep::before_rename);
-    done = ::rename(temp.c_str(), path.c_str()) == 0 || fail();
-  }
-  if (!done) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  step(WriteStep::renamed);
-  sync_folder(root());
-  return true;
+  return WholeFile::replace(path, text, error_text(), write_hook());
 }
 
 bool UserDocuments::move(std::string_view name, std::string_view to) {
   const std::string from = path_of(name);
   const std::string into = path_of(to);
   if (from.empty() || into.empty()) return false;
-  return ::rename(from.c_str(), into.c_str()) == 0 || fail();
+  if (::rename(from.c_str(), into.c_str()) == 0) return true;
+  error_text() = std::strerror(errno);
+  return false;
 }
 
 const std::string& UserDocuments::last_error() { return error_text(); }
@@ -157,7 +97,8 @@ std::function<void(UserDocuments::WriteStep)>& UserDocuments::write_hook() {
 
 DocumentLock::DocumentLock() {
   const std::string path = UserDocuments::path_of(UserDocuments::LOCK_FILE);
-  if (path.empty() || !make_folder(UserDocuments::root())) return;
+  std::string ignored;
+  if (path.empty() || !WholeFile::make_folders(UserDocuments::root(), ignored)) return;
   fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (fd_ < 0) return;
   while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {

@@ -4,16 +4,16 @@
 #include <string>
 #include <string_view>
 
+#include "base/whole_file.hpp"
+
 namespace game {
 
 // The player's saved documents as files of the user data folder. Each write replaces the whole file at once:
 // a crash or a full disk leaves the old document or the new one, never a part of either.
 class UserDocuments {
  public:
-  // The moments of a write, for a test that stops the writer at each of them.
-  enum class WriteStep { opened, wrote_part, before_sync, synced, before_rename, renamed };
-  // The part of the text each write call hands over.
-  static constexpr size_t PART = 4096;
+  using WriteStep = WholeFile::Step;
+  static constexpr size_t PART = WholeFile::PART;
   static constexpr std::string_view LOCK_FILE = "documents.lock";
 
   UserDocuments() = delete;

@@ -27,6 +27,13 @@ TEST(PackagedData, RefusesPathsThatLeaveTheRoot) {
   EXPECT_TRUE(FIXTURE.read("./project.json"));
 }
 
+TEST(PackagedData, ListsTheJsonNamesOfAFolderInsideTheRoot) {
+  EXPECT_EQ(FIXTURE.json_names("floors"), std::vector<std::string>{"f1"});
+  for (const char* folder : {"missing", "../packaged/floors", "/", "project.json"}) {
+    EXPECT_EQ(FIXTURE.json_names(folder), std::vector<std::string>{}) << folder;
+  }
+}
+
 TEST(PackagedData, TheDataArgumentNamesAnotherRoot) {
   const std::string_view arguments[] = {"--mode=fight", "--data=" GAME_FIXTURES "/packaged"};
   EXPECT_EQ(PackagedData::from_arguments(arguments)->root(), GAME_FIXTURES "/packaged");
