@@ -21,6 +21,23 @@ function(game_packaged_data target)
   if(EMSCRIPTEN)
     target_link_options(${target} PRIVATE "SHELL:--preload-file ${GAME_DATA_ROOT}@/data")
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-      ${GAME_DATA_ROOT}/project.json ${GAME_DATA_ROOT}/build_info.json ${GAME_DATA_ROOT}/assets/manifest.json)
+      ${GAME_DATA_ROOT}/project.json ${GAME_DATA_ROOT}/build_info.json ${GAME_DATA_ROOT}/assets/manifest.json
+      ${GAME_FLOORS_STAMP})
   endif()
 endfunction()
+
+# The hand-made floors and tutorials, laid into the data root afresh whenever one of them changes, so that a
+# removed file does not linger there.
+file(GLOB packaged_floor_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/floors/*.json ${CMAKE_SOURCE_DIR}/tutorials/*.json)
+set(GAME_FLOORS_STAMP ${CMAKE_BINARY_DIR}/packaged_floors.stamp)
+add_custom_command(
+  OUTPUT ${GAME_FLOORS_STAMP}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${GAME_DATA_ROOT}/floors ${GAME_DATA_ROOT}/tutorials
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/floors ${GAME_DATA_ROOT}/floors
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/tutorials ${GAME_DATA_ROOT}/tutorials
+  COMMAND ${CMAKE_COMMAND} -E touch ${GAME_FLOORS_STAMP}
+  DEPENDS ${packaged_floor_files}
+  COMMENT "Laying out the packaged floors and tutorials"
+  VERBATIM)
+add_custom_target(packaged_floors ALL DEPENDS ${GAME_FLOORS_STAMP})
+add_dependencies(build_stamp packaged_floors)
