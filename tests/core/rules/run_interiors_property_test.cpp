@@ -1,5 +1,6 @@
 // Every medallion floor over a table of seeds and depths can be won, as far as its build decides: each needed piece
-// can be reached, every door leads to its interior, and the stairs can be reached on their level.
+// can be reached, every door leads to its interior, and the stairs can be reached on their level, none of it only
+// across a crack.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,8 +19,8 @@ const Thing* thing_on(const LevelState& level, Point cell) {
   return found == level.things.end() ? nullptr : &found->second;
 }
 
-// The cells walked to from a cell through open walls, never into a Wizard room on the main level nor onto a
-// chest, which stays where it stands; crates and rubble break, enemies fall.
+// The cells walked to from a cell through open walls, never into a Wizard room on the main level, onto a chest,
+// which stays where it stands, nor over a crack, which a fall leaves a hole; crates and rubble break, enemies fall.
 CellSet walked_from(const LevelState& level, Point from, bool main_level) {
   const Maze& maze = level.maze;
   const CellSet wizard_rooms = main_level ? maze.wizard_cells() : CellSet{};
@@ -31,7 +32,8 @@ CellSet walked_from(const LevelState& level, Point from, bool main_level) {
     for (Point next : maze.open_neighbors(cell)) {
       const int32_t index = maze.idx(next);
       const Thing* thing = thing_on(level, next);
-      if (walked.contains(index) || wizard_rooms.contains(index) || (thing && thing->kind == Thing::CHEST)) continue;
+      const bool stays = thing && (thing->kind == Thing::CHEST || thing->kind == Thing::CRACK);
+      if (walked.contains(index) || wizard_rooms.contains(index) || stays) continue;
       walked.insert(index);
       queue.push_back(next);
     }
