@@ -92,6 +92,8 @@ void BoardRenderer::_bind_floor(bool intro) {
   _wd_t0 = now;
   _resync_warden_marks();
   _snap_focus();
+  _cam_room = NO_ROOM_RECORD;
+  _cam_boss = NO_BOSS_CELL;
   _update_camera();
   _decor_sync();
 }
@@ -175,12 +177,21 @@ void BoardRenderer::set_memory_mode(std::string_view mode) {
   memory_mode_ = std::find(MEMORY_MODES.begin(), MEMORY_MODES.end(), mode) != MEMORY_MODES.end() ? mode : "on";
 }
 
-void BoardRenderer::set_qte_box(std::string_view box) { qte_box_ = box == "hero" ? "hero" : "above"; }
+void BoardRenderer::set_qte_box(std::string_view box) {
+  const std::string_view stored = box == "hero" ? "hero" : "above";
+  if (stored == qte_box_) return;
+  if (zoom > 1.0 && run_ != nullptr) {
+    _focus_from = _focus_centre();
+    _focus_t0 = now;
+  }
+  qte_box_ = stored;
+}
 
 void BoardRenderer::process(double dt) {
   if (paused) return;
   now += dt;
   timeline_.run_due(now);
+  _update_focus();
   _update_camera();
   if (hud != nullptr) _write_hud_targets();
   _prune();

@@ -119,7 +119,7 @@ class BoardRenderer : public Node {
   bool words_read() const { return now >= read_until; }
   // The cross-fade between floors is under way.
   bool fading() const { return _fade_t0 > 0.0 && now >= _fade_t0 && now < _fade_t0 + FADE; }
-  // Where a timing challenge's box goes; until the board's camera is built, the cell at the board's centre.
+  // Where a timing challenge's box goes; until the board's screen queries are built, the cell at the board's centre.
   QteAnchor qte_anchor() const { return QteAnchor{{74.0f, 160.0f, 32.0f, 32.0f}}; }
   // A banner across the board for MODE_TEXT_DUR; the empty text hides it.
   void show_banner(std::string text);
@@ -130,7 +130,7 @@ class BoardRenderer : public Node {
   // "on" or "off"; any other value stores "on".
   void set_memory_mode(std::string_view mode);
   const std::string& qte_box() const { return qte_box_; }
-  // "hero" stays "hero"; any other value stores "above".
+  // "hero" stays "hero"; any other value stores "above". A real change while zoomed glides the focus.
   void set_qte_box(std::string_view box);
   // The toasts visible now with their plates, as many as the zoom allows.
   std::vector<ToastStrip::Shown> shown_toasts() const { return toasts.shown(now, _toast_cap()); }
@@ -216,9 +216,51 @@ class BoardRenderer : public Node {
   std::map<int32_t, int64_t> _wd_cracks;
   double _wd_t0 = PAST;
 
+  // ---- Camera, duel focus and shake. ----
+
+  static constexpr int32_t NO_ROOM_RECORD = -2;
+  static constexpr double NONE_T = PAST;
+
+  // World px of the window's top-left, in whole pixels, zoom framing included.
   Vec2 cam;
   double zoom = 1.0;
   double dim = 0.0;
+  Vec2 _cam_norm;
+  Vec2 _cam_from;
+  double _cam_t0 = NONE_T;
+  int32_t _cam_room = NO_ROOM_RECORD;
+  Point _cam_boss = NO_BOSS_CELL;
+  double _zoom_a = 1.0, _zoom_b = 1.0, _zoom_t0 = NONE_T;
+  double _dim_a = 0.0, _dim_b = 0.0, _dim_t0 = NONE_T;
+  // The hero's cell first, then the duel enemy's.
+  std::vector<Point> _spot_cells;
+  int64_t _spot_enemy = -1;
+  bool _spot_tell = false;
+  Vec2 _focus_from;
+  double _focus_t0 = NONE_T;
+  double _shake_t0 = NONE_T;
+  double _shake_dur = 0.0;
+  float _shake_amp = 0.0f;
+
+  // Where world (0, 0) is drawn before the zoom: the negated camera plus the shake.
+  Vec2 origin() const;
+  // The world rectangle the zoomed camera frames.
+  RectF focus_rect() const;
+  // The boss framed with the hero: an exchange boss whose view shows and is not dying.
+  ActorView* _boss_view();
+  void _update_focus();
+  void _update_camera();
+  // Retargets zoom and dim from where their tweens are now.
+  void _focus_to(double z, double d);
+  void _focus_duel(int64_t id, std::optional<Point> hero_cell = {}, std::optional<Point> enemy_cell = {});
+  void _focus_tell(bool on);
+  // Sets the focus for the bound floor's state with no animation.
+  void _snap_focus();
+  Vec2 _focus_centre() const;
+  double _focus_screen_y() const;
+  // A shake at the delay; a weaker one never cuts a stronger one still running.
+  void _shake(double t_rel, double dur, float amp);
+  Vec2 _shake_offset() const;
 
   // ---- Floor tiles, live cell contents and decor. ----
 
@@ -310,12 +352,13 @@ class BoardRenderer : public Node {
   bool _wall_fade_target(WallSeg seg, bool in_live_view, const CellSet& behind) const;
   void draw_wall_piece(Canvas& target, const WallDraw& record, Vec2 corner, int32_t first_row, int32_t end_row,
                        float alpha) const;
-  // Places of the camera and focus and the Warden's marks, and the HUD's boss
-  // target; they do nothing until those pieces of the board are built.
   void _clear_wall_fades() { _wall_fade.clear(); }
+  double _tween(double from, double to, double t0) const;
+  Vec2 _hero_clamp(Vec2 target, Point hp) const;
+  Vec2 _floor_clamp(Vec2 target) const;
+  void _start_glide();
+  // Places of the Warden's marks and the HUD's boss target; they do nothing until those pieces of the board are built.
   void _resync_warden_marks() {}
-  void _snap_focus() {}
-  void _update_camera() {}
   void _write_hud_targets() {}
 
   const Run* run_ = nullptr;
