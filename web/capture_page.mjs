@@ -1,6 +1,6 @@
 // Opens a page of the browser build in headless Chromium and writes the PNG bytes the page hands out:
 //   node capture_page.mjs <folder> <page.html> <output.png>
-// The bytes come from the page (window.kitSheetPng), not from a screenshot, which the page's scale and
+// The bytes come from the page (window.capturedPng), not from a screenshot, which the page's scale and
 // letterbox would alter.
 import { writeFileSync } from "node:fs";
 import { withPage } from "./chromium.mjs";
@@ -14,8 +14,8 @@ if (!output) {
 try {
   await withPage(folder, page, {}, async (tab, messages) => {
     try {
-      await tab.waitForFunction(() => window.kitSheetPng !== undefined, null, { timeout: 60000 });
-      const bytes = await tab.evaluate(() => Array.from(window.kitSheetPng));
+      await tab.waitForFunction(() => window.capturedPng !== undefined, null, { timeout: 60000 });
+      const bytes = await tab.evaluate(() => Array.from(window.capturedPng));
       writeFileSync(output, Buffer.from(bytes));
     } finally {
       for (const message of messages) console.error(`page: ${message.text}`);

@@ -153,6 +153,8 @@ class BoardRenderer : public Node {
   float margin_right = MARGIN_X;
   float focus_bottom = Hud::BUTTON_ROW_TOP - Hud::BOARD_TOP;
   double bang_until = PAST;
+  // The board's top-left on the screen; the board draws from there.
+  Vec2 place{0.0f, Hud::BOARD_TOP};
 
   // 1.7 s after the moment of a death; at a descent's floor swap, just before and just after the new floor.
   Signal<> died_shown;
@@ -264,15 +266,15 @@ class BoardRenderer : public Node {
 
   // ---- Floor tiles, live cell contents and decor. ----
 
-  void _draw_tile(Canvas& target, Point cell, Vec2 origin) const;
+  virtual void _draw_tile(Canvas& target, Point cell, Vec2 origin) const;
   // What the live pass shows on a cell now: empty, or a thing record ("kind" and its display keys).
   ThingSnapshot _live_snapshot(Point cell) const;
   // Rebuilds the decor when the shown maze changed since it was last built.
   void _decor_sync();
   // Where a piece of that size may lie inside the cell; kind "patch" or "floor".
   Rect decor_bounds(Point cell, std::string_view kind, Point size = {});
-  void _draw_decor_patch(Canvas& target, Point cell, Vec2 origin) const;
-  void _draw_decor_prop(Canvas& target, Point cell, Vec2 origin) const;
+  virtual void _draw_decor_patch(Canvas& target, Point cell, Vec2 origin) const;
+  virtual void _draw_decor_prop(Canvas& target, Point cell, Vec2 origin) const;
   // For tools that look inside: the cell's pieces, and copies of both caches.
   Dict decor(Point cell);
   Dict decor_cells();
@@ -313,12 +315,62 @@ class BoardRenderer : public Node {
   bool wall_fade_target(WallSeg seg, bool live = true);
   float wall_alpha(WallSeg seg) const;
   std::vector<WallPath> bridge_edges(bool live) const;
-  void _draw_bridges(Canvas& target, Vec2 origin, bool live) const;
+  virtual void _draw_bridges(Canvas& target, Vec2 origin, bool live) const;
   void _walls_fade_sync();
-  void _draw_wall_row(Canvas& target, int32_t row, Vec2 origin, bool live);
+  virtual void _draw_wall_row(Canvas& target, int32_t row, Vec2 origin, bool live);
 
-  // The floor layer, the props, the bridges and the wall rows of the cells in sight, from the board's top-left.
+  // ---- The draw pass. ----
+
+  // One standing piece of the y-sorted layer: drawn by key, then by order (ORDER_*), both ascending.
+  struct UprightItem {
+    enum class Kind : int32_t { WALL_ROW, THING, GHOST, ENEMY, HERO };
+    float key = 0.0f;
+    int32_t order = 0;
+    Kind kind = Kind::THING;
+    // The row, the cell index, the ghost's place in _ghosts, or the enemy's id.
+    int64_t ref = 0;
+    bool lit = false;
+  };
+  static constexpr int32_t ORDER_WALL_ROW = -1;
+  static constexpr int32_t ORDER_THING = 0;
+  static constexpr int32_t ORDER_ENEMY = 1;
+  static constexpr int32_t ORDER_HERO = 2;
+
+  // The live board of one frame from the board's place: the layers, the y-sorted pieces, the dim of a duel
+  // or a tell with the duelists over it, then the overlays. Nothing while no floor is bound.
   void draw(Canvas& canvas) override;
+  // A duel shown with its spotlight, a dimming tell, or a dim still fading.
+  bool _spot_on() const;
+  // "live" or "memory": the pass that draws an enemy's view now; empty when none does.
+  std::string_view enemy_layer(const ActorView& view) const;
+  // The pieces of the y-sorted layer this frame, sorted.
+  const std::vector<UprightItem>& _gather_upright(bool spot);
+  // The lit area of the dim in screen px; empty without a dim or a spotlight.
+  RectF lit_rect() const;
+  // Fills outer minus inner with up to four bands.
+  static void _fill_ring(Canvas& canvas, RectF outer, RectF inner, Color colour);
+
+  void _world_xf(Canvas& canvas) const;
+  void _draw_upright_layer(Canvas& canvas, Vec2 origin);
+
+  // The layer hooks, called in the pass's order; those whose pieces the board does not draw yet draw nothing.
+  virtual void _draw_pit(Canvas& /*target*/, Point /*cell*/, Vec2 /*origin*/) {}
+  virtual void _draw_floor_marks(Canvas& /*target*/, Point /*cell*/, Vec2 /*origin*/) {}
+  virtual void _draw_flat_thing(Canvas& /*target*/, Point /*cell*/, Vec2 /*origin*/) {}
+  virtual void _draw_door_badges(Canvas& /*target*/, Vec2 /*origin*/) {}
+  virtual void _draw_hazard_marks(Canvas& /*target*/, Vec2 /*origin*/) {}
+  virtual void _draw_upright(Canvas& target, const UprightItem& item, Vec2 origin);
+  virtual void _draw_upright_thing(Canvas& /*target*/, Point /*cell*/, Vec2 /*origin*/) {}
+  virtual void _draw_ghost_item(Canvas& /*target*/, const Ghost& /*ghost*/, Vec2 /*origin*/) {}
+  virtual void _draw_actor(Canvas& /*target*/, ActorView& /*view*/, Vec2 /*origin*/) {}
+  virtual void _draw_pips(Canvas& /*target*/, ActorView& /*view*/, Vec2 /*origin*/) {}
+  virtual void _draw_bang(Canvas& /*target*/, ActorView& /*view*/, Vec2 /*origin*/) {}
+  virtual void _draw_effects(Canvas& target, Vec2 origin, bool spot, bool lit) const;
+  // In the board's plain coordinates; the world transform is back on afterwards.
+  virtual void _draw_dim(Canvas& target) const;
+  virtual void _draw_world_floaters(Canvas& /*target*/, Vec2 /*origin*/) {}
+  virtual void _draw_shots(Canvas& /*target*/, Vec2 /*origin*/) {}
+  virtual void _draw_overlays(Canvas& target);
 
  protected:
   void process(double dt) override;
@@ -390,6 +442,7 @@ class BoardRenderer : public Node {
   std::map<int32_t, std::vector<WallSeg>> _wall_rows;
   std::map<WallSeg, std::vector<WallDraw>> _wall_draw;
   std::vector<WallPick> _wall_picks;
+  std::vector<UprightItem> _upright;
 };
 
 }  // namespace game

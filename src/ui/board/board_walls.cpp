@@ -312,19 +312,4 @@ void BoardRenderer::_draw_wall_row(Canvas& target, int32_t row, Vec2 origin, boo
   }
 }
 
-void BoardRenderer::draw(Canvas& canvas) {
-  if (run_ == nullptr || fog == nullptr) return;
-  const Vec2 origin{};
-  _walls_fade_sync();
-  const std::vector<Point> seen = fog->visible_cells();
-  for (const Point cell : seen) {
-    if (!maze.in_bounds(cell) || !maze.is_active(cell)) continue;
-    _draw_tile(canvas, cell, origin);
-    _draw_decor_patch(canvas, cell, origin);
-  }
-  for (const Point cell : seen) _draw_decor_prop(canvas, cell, origin);
-  _draw_bridges(canvas, origin, true);
-  for (int32_t row = -1; row < maze.height; ++row) _draw_wall_row(canvas, row, origin, true);
-}
-
 }  // namespace game

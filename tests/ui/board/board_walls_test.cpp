@@ -235,7 +235,8 @@ TEST_F(BoardWallsTest, BridgesMarkOpeningsIntoDarknessOnly) {
   EXPECT_EQ(canvas.calls()[0].destination.y, static_cast<float>(first.cell.y * 32 + 3 + at.y));
 }
 
-// The board's own drawing at a fixed moment: tiles of the cells in sight, then their decor, bridges and walls.
+// The board's own drawing at a fixed moment: tiles of the cells in sight, then their decor, bridges and walls, all
+// from the camera's origin.
 TEST_F(BoardWallsTest, TheBoardDrawsTheFloorInSightThenItsWalls) {
   game::Run run(21);
   BoardRenderer board;
@@ -243,14 +244,16 @@ TEST_F(BoardWallsTest, TheBoardDrawsTheFloorInSightThenItsWalls) {
   RecordingCanvas canvas;
   board.draw(canvas);
   RecordingCanvas expected;
+  const Vec2 o = board.origin();
+  EXPECT_NE(o, (Vec2{}));
   const std::vector<Point> seen = run.fog.visible_cells();
   for (const Point cell : seen) {
-    board._draw_tile(expected, cell, {});
-    board._draw_decor_patch(expected, cell, {});
+    board._draw_tile(expected, cell, o);
+    board._draw_decor_patch(expected, cell, o);
   }
-  for (const Point cell : seen) board._draw_decor_prop(expected, cell, {});
-  board._draw_bridges(expected, {}, true);
-  for (int32_t row = -1; row < run.maze.height; ++row) board._draw_wall_row(expected, row, {}, true);
+  for (const Point cell : seen) board._draw_decor_prop(expected, cell, o);
+  board._draw_bridges(expected, o, true);
+  for (int32_t row = -1; row < run.maze.height; ++row) board._draw_wall_row(expected, row, o, true);
   ASSERT_EQ(canvas.calls().size(), expected.calls().size());
   EXPECT_GT(canvas.calls().size(), 2 * seen.size());
   for (size_t i = 0; i < canvas.calls().size(); ++i) {
@@ -262,6 +265,7 @@ TEST_F(BoardWallsTest, TheBoardDrawsTheFloorInSightThenItsWalls) {
   }
   const Texture stone = Art::texture(Art::entry("floor.tile").get_text("texture"));
   EXPECT_EQ(canvas.calls().front().texture, stone);
+  EXPECT_EQ(canvas.calls().front().transform, Transform::translation(0.0f, 32.0f) * Transform::scaling(1.0f, 1.0f));
   RecordingCanvas again;
   board.draw(again);
   EXPECT_EQ(again.calls().size(), canvas.calls().size());
