@@ -8,6 +8,7 @@
 #include "core/bosses/warden.hpp"
 #include "core/rules/duel.hpp"
 #include "core/rules/events/hero_events.hpp"
+#include "core/rules/events/hit_events.hpp"
 #include "core/rules/run.hpp"
 
 namespace game {
@@ -23,7 +24,7 @@ struct BossNames {
 constexpr std::array<BossNames, 3> NAMES = {{
     {"halbrand", Halbrand::NAME, "Halbrand"},
     {"necromancer", "Zerie, Profaned Necromancer", Necromancer::SHORT},
-    {"warden", "Marrogh, Prison Warden", Warden::SHORT},
+    {"warden", Warden::NAME, Warden::SHORT},
 }};
 
 const BossNames* names_of(std::string_view foe) {
@@ -87,6 +88,60 @@ Point Boss::loot_cell(const Run& run, Point at) {
     }
   }
   return NO_CELL;
+}
+
+Maze Boss::_arena_maze(int32_t size, std::span<const Point> pillars, Point start) {
+  Maze maze(size, size);
+  maze.active.assign(static_cast<size_t>(maze.cell_count()), 1);
+  for (Point pillar : pillars) maze.active[static_cast<size_t>(maze.idx(pillar))] = 0;
+  // Sides to a pillar stay shut: open_wall leaves them.
+  for (int32_t i = 0; i < maze.cell_count(); ++i) {
+    maze.open_wall(maze.cell_at(i), DIR_E);
+    maze.open_wall(maze.cell_at(i), DIR_S);
+  }
+  maze.rooms = {Rect{0, 0, size, size}};
+  maze.room.assign(static_cast<size_t>(maze.cell_count()), 0);
+  for (Point pillar : pillars) maze.room[static_cast<size_t>(maze.idx(pillar))] = -1;
+  maze.start = start;
+  maze.stairs = NO_CELL;
+  maze.key = NO_CELL;
+  return maze;
+}
+
+void Boss::_place_body(Run& run, int32_t kind, int64_t id, Point at, int64_t start_hp, int64_t phase) {
+  Enemy body = Enemy::make_plain(kind, id, at);
+  body.life = Life(HP, start_hp);
+  body.life.max_hit = HIT_CAP;
+  body.dir = DIR_S;
+  enemy_id = body.id;
+  hp = body.life.current();
+  shown_phase = phase;
+  run.enemies = {body};
+}
+
+void Boss::_strike_body(Enemy& body, Array& events, int64_t amount, bool crit) {
+  if (amount <= 0) return;
+  const int64_t damage = body.life.capped(amount);
+  const LifeHit hit = body.life.damage(amount, crit);
+  events.push_back(boss_hit_event(body.id, {.damage = damage,
+                                            .crit = crit,
+                                            .lost = hit.lost,
+                                            .armor_lost = hit.armor_lost,
+                                            .hp = body.life.current(),
+                                            .dead = hit.dead}));
+}
+
+Point Boss::_remove_body(Run& run, bool key_falls) const {
+  const Enemy* body = enemy(run);
+  if (!body) return NO_CELL;
+  const int64_t id = body->id;
+  const Point at = body->at;
+  run.kills += 1;
+  std::erase_if(run.enemies, [id](const Enemy& e) { return e.id == id; });
+  if (!key_falls) return NO_CELL;
+  run.maze.key = at;
+  run.things[run.maze.idx(at)] = Thing::make(Thing::KEY, at);
+  return at;
 }
 
 }  // namespace game

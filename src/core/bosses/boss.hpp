@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "base/point.hpp"
 #include "base/value.hpp"
+#include "core/floors/maze.hpp"
 #include "core/rules/events/refusal_events.hpp"
 
 namespace game {
@@ -71,6 +73,17 @@ class Boss {
   int64_t shown_phase = 1;
 
  protected:
+  // A square arena open between every two active neighbours, the pillars inactive, one room over the whole grid.
+  static Maze _arena_maze(int32_t size, std::span<const Point> pillars, Point start);
+  // The body, of full life HP holding start_hp and facing S, becomes the run's only enemy; the boss follows it from
+  // the phase given.
+  void _place_body(Run& run, int32_t kind, int64_t id, Point at, int64_t start_hp, int64_t phase);
+  // A positive amount dealt to the body, capped by its hit cap, with its "hit" event.
+  static void _strike_body(Enemy& body, Array& events, int64_t amount, bool crit);
+  // The body leaves the run, counted as a kill. When the key falls, it lies where the body fell: the cell
+  // answered, else NO_CELL.
+  Point _remove_body(Run& run, bool key_falls) const;
+
   Boss() = default;
   Boss(const Boss&) = default;
   Boss& operator=(const Boss&) = default;

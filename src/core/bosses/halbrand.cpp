@@ -14,25 +14,6 @@ namespace game {
 
 namespace {
 
-// Seven by seven, open but for the pillars, one room over the whole grid.
-Maze arena_maze(bool descent_floor) {
-  Maze maze(Halbrand::SIZE, Halbrand::SIZE);
-  maze.active.assign(static_cast<size_t>(maze.cell_count()), 1);
-  for (Point pillar : Halbrand::PILLARS) maze.active[static_cast<size_t>(maze.idx(pillar))] = 0;
-  // Sides to a pillar stay shut: open_wall leaves them.
-  for (int32_t i = 0; i < maze.cell_count(); ++i) {
-    maze.open_wall(maze.cell_at(i), DIR_E);
-    maze.open_wall(maze.cell_at(i), DIR_S);
-  }
-  maze.rooms = {Rect{0, 0, Halbrand::SIZE, Halbrand::SIZE}};
-  maze.room.assign(static_cast<size_t>(maze.cell_count()), 0);
-  for (Point pillar : Halbrand::PILLARS) maze.room[static_cast<size_t>(maze.idx(pillar))] = -1;
-  maze.start = Halbrand::START;
-  maze.stairs = descent_floor ? Halbrand::STAIRS : Boss::NO_CELL;
-  maze.key = Boss::NO_CELL;
-  return maze;
-}
-
 bool may_lie_on_a_boss_floor(int32_t kind) {
   return kind == Thing::STAIRS || kind == Thing::KEY || kind == Thing::POTION || kind == Thing::ELIXIR;
 }
@@ -57,7 +38,8 @@ bool BossLane::same_cells(const BossLane& other) const {
 
 Halbrand& Halbrand::build(Run& run, Rng&, int64_t first_id, int64_t phase, bool descent_floor) {
   const int64_t p = std::clamp<int64_t>(phase, 1, 3);
-  run.maze = arena_maze(descent_floor);
+  run.maze = _arena_maze(SIZE, PILLARS, START);
+  if (descent_floor) run.maze.stairs = STAIRS;
   run.maze.seed_value = run.seed_value;
   run.things.clear();
   if (descent_floor) run.things[run.maze.idx(STAIRS)] = Thing::make(Thing::STAIRS, STAIRS);
@@ -65,59 +47,40 @@ Halbrand& Halbrand::build(Run& run, Rng&, int64_t first_id, int64_t phase, bool 
 
   auto boss = std::make_unique<Halbrand>();
   boss->descent = descent_floor;
-  Enemy body = Enemy::make_plain(Enemy::HALBRAND, first_id, SPAWN);
-  body.life = Life(HP, PHASE_HP[static_cast<size_t>(p - 1)]);
-  body.life.max_hit = HIT_CAP;
-  body.dir = DIR_S;
-  boss->enemy_id = body.id;
-  boss->hp = body.life.current();
-  boss->shown_phase = p;
-  run.enemies = {body};
+  boss->_place_body(run, Enemy::HALBRAND, first_id, SPAWN, PHASE_HP[static_cast<size_t>(p - 1)], p);
   Halbrand& made = *boss;
   run.boss = std::move(boss);
   return made;
 }
 
-int64_t Halbrand::phase_of(int64_t value) const {
+int64_t Halbrand::phase_of(int64_t value) const { return phase_for(value); }
+
+int64_t Halbrand::phase_for(int64_t value) {
   if (value >= 7) return 1;
   if (value >= 4) return 2;
   return 3;
 }
 
-std::string Halbrand::skill_refusal(const Run& run) const {
-  const Enemy* body = enemy(run);
+std::string Halbrand::skill_refusal(const Run& run) const { return refusal_next_to(run, *this); }
+
+std::string Halbrand::refusal_next_to(const Run& run, const Boss& boss) {
+  const Enemy* body = boss.enemy(run);
   if (!body || !run.maze.connected(run.hero.at, body->at)) return std::string(Refusal::NO_DUEL);
-  if (current_phase() >= 3) return std::string(Refusal::BOSS_LOCK);
+  if (boss.current_phase() >= 3) return std::string(Refusal::BOSS_LOCK);
   return "";
 }
 
 bool Halbrand::take_hit(Run& run, Array& events, int64_t amount, bool crit) {
   Enemy* body = enemy(run);
   if (!body) return hp <= 0;
-  if (amount > 0) {
-    const int64_t damage = body->life.capped(amount);
-    const LifeHit hit = body->life.damage(amount, crit);
-    events.push_back(boss_hit_event(body->id, {.damage = damage,
-                                               .crit = crit,
-                                               .lost = hit.lost,
-                                               .armor_lost = hit.armor_lost,
-                                               .hp = body->life.current(),
-                                               .dead = hit.dead}));
-  }
+  _strike_body(*body, events, amount, crit);
   hp = body->life.current();
   if (hp <= 0) {
     const int64_t id = body->id;
     const Point at = body->at;
-    run.kills += 1;
-    std::erase_if(run.enemies, [id](const Enemy& e) { return e.id == id; });
-    Point key = NO_CELL;
+    // An endless floor goes on down: the key falls where he did. An adventure ends with him.
+    const Point key = _remove_body(run, descent && !run.is_adventure());
     if (descent) {
-      // An endless floor goes on down: the key falls where he did. An adventure ends with him.
-      if (!run.is_adventure()) {
-        key = at;
-        run.maze.key = at;
-        run.things[run.maze.idx(at)] = Thing::make(Thing::KEY, at);
-      }
       lanes.clear();
       cadence = std::string(CADENCE_REST);
     }

@@ -75,6 +75,11 @@ class Halbrand : public Boss {
   Halbrand() { hp = HP; }
 
   int64_t phase_of(int64_t value) const override;
+  // His phase rule, which the Warden shares: 7 or more 1, 4 to 6 2, below 4 3.
+  static int64_t phase_for(int64_t value);
+  // His skill rule, which the Warden shares: "no_duel" unless the boss stands next to the hero with an open side
+  // between them, then "boss_lock" in the last phase, else allowed.
+  static std::string refusal_next_to(const Run& run, const Boss& boss);
   std::string foe() const override { return "halbrand"; }
   std::string signature() const override;
   std::string skill_refusal(const Run& run) const override;

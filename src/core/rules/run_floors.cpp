@@ -8,6 +8,7 @@
 #include "base/error_log.hpp"
 #include "base/hash.hpp"
 #include "core/bosses/halbrand.hpp"
+#include "core/bosses/warden.hpp"
 #include "core/floors/cracks.hpp"
 #include "core/floors/maze_generator.hpp"
 #include "core/floors/populate.hpp"
@@ -134,10 +135,14 @@ void Run::build_floor() {
   next_enemy_id = first_id;
   if (is_fight() && fight_foe == "halbrand") {
     Halbrand::build(*this, floor_rng, first_id, fight_phase);
+  } else if (is_fight() && fight_foe == "warden") {
+    Warden::build(*this, floor_rng, first_id, fight_phase);
   } else if (is_fight() && fight_foe != "wizard") {
     _stand_in(fmt::format("the {} fight", fight_foe), floor);
   } else if (is_boss_depth(depth) && boss_kind(depth) == "halbrand") {
     Halbrand::build(*this, floor_rng, first_id, boss_phase(depth), true);
+  } else if (is_boss_depth(depth) && boss_kind(depth) == "warden") {
+    Warden::build(*this, floor_rng, first_id, boss_phase(depth), true);
   } else if (is_boss_depth(depth)) {
     _stand_in(fmt::format("the {} floor", boss_kind(depth)), floor);
   } else if (is_elite_depth(depth)) {
@@ -174,8 +179,8 @@ void Run::_stand_in(std::string_view unbuilt, Point floor) {
 }
 
 bool Run::stand_in_ends_run() const {
-  if (is_fight()) return fight_foe != "wizard" && fight_foe != "halbrand";
-  return is_adventure() && is_boss_depth(depth) && boss_kind(depth) != "halbrand";
+  if (is_fight()) return fight_foe == "necromancer";
+  return is_adventure() && is_boss_depth(depth) && boss_kind(depth) == "necromancer";
 }
 
 void Run::_put_hero_on_floor() {

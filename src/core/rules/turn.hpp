@@ -19,6 +19,7 @@ namespace game {
 class Enemy;
 class Run;
 class Thing;
+class Warden;
 
 // Where a resolved timing challenge goes on.
 enum class Resume : int32_t {
@@ -153,6 +154,15 @@ class Turn {
   static void _boss_act(Run& run, Array& events);
   // The enemy kind the boss's events carry: empty for Halbrand.
   static std::string _boss_tag(const Run& run);
+
+  // The Warden: the end of his exchange, the hall's turn, the edge the hero hangs from and the turns lost to it.
+  static void _warden_after(Run& run, Array& events, Warden& warden, bool lock_won);
+  static void _warden_turn(Run& run, Array& events, Warden& warden, bool boss_acts);
+  // After the hall's turn: the edge's tell, else a lost turn when one is owed.
+  static void _warden_next(Run& run, Array& events, Warden& warden);
+  static void _pend_edge(Run& run, Array& events, Warden& warden);
+  static void _resolve_edge(Run& run, Array& events, const PendingQte& pending, int64_t grade);
+  static void _lost_turn(Run& run, Array& events, const Warden& warden);
 
   // Enemy turns.
   static void _enemies_act(Run& run, Array& events);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/bosses/halbrand.hpp"
+#include "core/bosses/warden.hpp"
 #include "core/rules/duel.hpp"
 #include "core/rules/events/boss_events.hpp"
 #include "core/rules/events/late_keys.hpp"
@@ -14,6 +15,8 @@ namespace game {
 namespace {
 
 Halbrand* halbrand_of(Run& run) { return dynamic_cast<Halbrand*>(run.boss.get()); }
+
+Warden* warden_of(Run& run) { return dynamic_cast<Warden*>(run.boss.get()); }
 
 void add(Array& events, Array more) {
   events.insert(events.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
@@ -155,7 +158,9 @@ void Turn::_boss_skill_clash(Run& run, Array& events, std::string_view kind, int
 
 bool Turn::_boss_phase_check(Run& run, Array& events) {
   Halbrand* halbrand = halbrand_of(run);
-  if (!halbrand || !halbrand->take_hit(run, events, 0)) return false;
+  Warden* warden = warden_of(run);
+  const bool died = halbrand ? halbrand->take_hit(run, events, 0) : warden && warden->take_hit(run, events, 0);
+  if (!died) return false;
   _boss_dead(run, events);
   return true;
 }
@@ -173,7 +178,11 @@ void Turn::_boss_dead(Run& run, Array& events) {
   }
 }
 
-void Turn::_boss_after(Run& run, Array& events, bool) {
+void Turn::_boss_after(Run& run, Array& events, bool lock_won) {
+  if (Warden* warden = warden_of(run)) {
+    _warden_after(run, events, *warden, lock_won);
+    return;
+  }
   Halbrand* halbrand = halbrand_of(run);
   if (!halbrand) return;
   // Whether the hero won a lock makes no difference to him.
@@ -184,6 +193,10 @@ void Turn::_boss_after(Run& run, Array& events, bool) {
 }
 
 void Turn::_boss_act(Run& run, Array& events) {
+  if (Warden* warden = warden_of(run); warden && !run.over) {
+    _warden_turn(run, events, *warden, true);
+    return;
+  }
   Halbrand* halbrand = halbrand_of(run);
   if (!halbrand || run.over) return;
   const bool hero_dead = halbrand->act(run, events);

@@ -152,6 +152,7 @@ Array Turn::resolve_qte(Run& run, int64_t grade) {
       return events;
     // The boss fights' own challenges: they have no exchange finish.
     case Resume::EDGE:
+      _resolve_edge(run, events, pending, grade);
       return events;
     case Resume::BOSS_ATTACK:
       _boss_clash1(run, events, kind, grade);

@@ -4,9 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/bosses/warden.hpp"
 #include "core/floors/cracks.hpp"
 #include "core/rules/duel.hpp"
 #include "core/rules/events/hazard_events.hpp"
+#include "core/rules/events/late_keys.hpp"
+#include "core/rules/events/warden_events.hpp"
 #include "core/rules/run.hpp"
 #include "core/rules/turn.hpp"
 
@@ -75,6 +78,55 @@ void Turn::_resolve_tell(Run& run, Array& events, const PendingQte& pending, int
     }
   }
   _move_from(run, events, pending.get_int("stage", MOVE_TAIL), pending.get_bool("moved", true));
+}
+
+void Turn::_pend_edge(Run& run, Array& events, Warden& warden) {
+  const Point cell = warden.edge_at;
+  const std::string cause = std::move(warden.edge_cause);
+  warden.edge_at = Boss::NO_CELL;
+  warden.edge_cause.clear();
+  const std::string tag = _boss_tag(run);
+  GameEvent edge = edge_event(warden.enemy_id, cell, run.hero.at, cause);
+  set_boss_keys(edge, tag);
+  events.push_back(std::move(edge));
+  if (run.trace) run.trace->span_open("tell", {{"source", "edge"}, {"at", cell_pair(cell)}});
+  const Array options = dir_options();
+  std::array<int32_t, Duel::TELL_BEATS> dirs{};
+  for (int32_t& dir : dirs) dir = static_cast<int32_t>(run.pick("tell_dir", options));
+  run.qte_data = pending_edge(warden.enemy_id, cell, array_of<int32_t>(dirs), cause);
+  run.pending_qte = std::string(Duel::QTE_TELL);
+  GameEvent qte = edge_qte_event(warden.enemy_id, dirs, cell, cause);
+  set_boss_keys(qte, tag);
+  events.push_back(std::move(qte));
+}
+
+void Turn::_resolve_edge(Run& run, Array& events, const PendingQte& pending, int64_t grade) {
+  Warden* warden = dynamic_cast<Warden*>(run.boss.get());
+  if (!warden) return;
+  const Point at = pending.get_point("at", run.hero.at);
+  std::string_view outcome = "slow";
+  bool dead = false;
+  if (grade >= Duel::TELL_BEATS) {
+    outcome = "clean";
+    events.emplace_back(tell_dodge_event(at, "edge"));
+  } else if (grade < Duel::TELL_BEATS - 1) {
+    outcome = "slip";
+    const HeroHit harm = Duel::damage_hero(run.hero, Warden::EDGE_DAMAGE, false, "edge", warden->enemy_id);
+    add_all(events, harm.events);
+    dead = harm.dead;
+  }
+  const int64_t lost = outcome == "clean" ? 0 : Warden::LOST_TURNS;
+  close_tell(run, grade, outcome == "clean");
+  GameEvent result = edge_result_event(warden->enemy_id, at, grade, outcome, lost);
+  set_boss_keys(result, _boss_tag(run));
+  events.push_back(std::move(result));
+  if (dead) {
+    _die(run, events, "edge");
+    run.refresh_fog();
+    return;
+  }
+  warden->lost_turns = lost;
+  _warden_next(run, events, *warden);
 }
 
 bool Turn::_wall_traps_act(Run& run, Array& events, bool grace) {

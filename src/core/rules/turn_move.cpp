@@ -32,19 +32,14 @@ Answer strike_wizard(Run& run, Array& events, Wizard& wizard) {
   return Answer::SPENT;
 }
 
-// Until the Warden and the Necromancer fight back, a bump on their bodies is a bonk: a spent turn always gives an
-// event, so that the door records its letter. A bump on the Warden ends the action, as his exchange of blows will;
-// one on the Necromancer holds his clock for the turn.
-
 // An exchange of blows takes the whole action: no move stage follows the bump.
 Answer engage_boss(Run& run, Array& events, int32_t dir) {
-  if (run.boss->foe() == "halbrand") {
-    Turn::_boss_bump(run, events, dir);
-  } else {
-    bonk(events, run.hero.at, dir, "enemy");
-  }
+  Turn::_boss_bump(run, events, dir);
   return Answer::ENDED;
 }
+
+// Until the Necromancer fights back, a bump on his body is a bonk: a spent turn always gives an event, so that the
+// door records its letter. It holds his clock for the turn.
 
 Answer strike_necromancer(Run& run, Array& events, int32_t dir) {
   bonk(events, run.hero.at, dir, "enemy");

@@ -44,6 +44,8 @@ bool is_halbrand(const Run& run, const Enemy& enemy) {
   return is_boss_body(run, enemy) && run.boss->foe() == "halbrand";
 }
 
+bool is_warden(const Run& run, const Enemy& enemy) { return is_boss_body(run, enemy) && run.boss->foe() == "warden"; }
+
 // The bodies of the other bosses take a rock by rules of their own.
 bool has_own_rules(const Run& run, const Enemy& enemy) { return is_boss_body(run, enemy) && !is_halbrand(run, enemy); }
 
@@ -83,6 +85,9 @@ Array Turn::throw_rock(Run& run, int64_t dir) {
       // His death, if this is it, is his own and no ordinary kill.
       strike(events, *flight.target);
       _boss_phase_check(run, events);
+    } else if (is_warden(run, *flight.target)) {
+      // A rock bounces off his armour.
+      events.push_back(warden_throw_hit_event(flight.target->id, flight.target->life.current()));
     } else if (!has_own_rules(run, *flight.target) && strike(events, *flight.target)) {
       _kill(run, events, flight.target->id, false);
     }

@@ -133,10 +133,10 @@ TEST(RunFloorsTest, AuthoredFloorsByDepth) {
 TEST(RunFloorsTest, FloorsNotBuiltYetAreReportedAndStandIn) {
   ErrorLogCapture log;
   game::Run boss_floor(3, false, {}, "", 12);
-  game::Run fight(3, false, {}, "", 1, true, {}, {{"foe", "warden"}});
+  game::Run fight(3, false, {}, "", 1, true, {}, {{"foe", "necromancer"}});
   EXPECT_EQ(log.texts(),
             (std::vector<std::string>{"Run: no builder yet for the necromancer floor; depth 12 gets a generated floor",
-                                      "Run: no builder yet for the warden fight; depth 1 gets a generated floor"}));
+                                      "Run: no builder yet for the necromancer fight; depth 1 gets a generated floor"}));
   EXPECT_EQ(boss_floor.maze.size(), game::Run::floor_size(12));
 }
 

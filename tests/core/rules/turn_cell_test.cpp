@@ -200,7 +200,7 @@ TEST(TurnCellTest, AStandInForAFloorThatEndsTheRunHasStairsThatAreOnlyACell) {
   };
   const std::vector<Case> cases = {
       {"an adventure's boss floor", Run::ADV_FLOORS, "adventure", {}, false},
-      {"a boss fight", 1, "", {{"foe", "warden"}}, false},
+      {"a boss fight", 1, "", {{"foe", "necromancer"}}, false},
       {"an endless boss floor goes on", Run::FIRST_BOSS_DEPTH, "endless", {}, true},
   };
   for (const Case& c : cases) {

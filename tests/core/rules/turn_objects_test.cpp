@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text_form.hpp"
 #include "turn_kit.hpp"
 
 namespace game {
@@ -172,7 +173,7 @@ TEST(TurnThrow, ASummonKilledByARockDropsNothing) {
   EXPECT_TRUE(draw_labels(trace).empty());
 }
 
-TEST(TurnThrow, TheBodyOfTheWardenOnlyStopsTheRock) {
+TEST(TurnThrow, TheWardensArmourTurnsTheRock) {
   game::Run run(1);
   lay_out(run, {"@.."});
   run.enemies.push_back(Enemy::make_plain(Enemy::WARDEN, 7, {2, 0}));
@@ -182,7 +183,9 @@ TEST(TurnThrow, TheBodyOfTheWardenOnlyStopsTheRock) {
   see_all(run);
   Array events = Turn::throw_rock(run, DIR_E);
   EXPECT_EQ(first_of(events, "throw").get_int("hit_id"), 7);
-  EXPECT_FALSE(has_kind(events, "hit"));
+  EXPECT_EQ(text_form(Value(first_of(events, "hit"))),
+            R"({"kind": "hit", "target": "enemy", "id": 7, "damage": 0, "crit": false, "lost": 0, "armor_lost": 0, )"
+            R"("hp": 8, "dead": false, "source": "throw", "reason": "armour"})");
   EXPECT_EQ(run.enemies.front().life.current(), life);
 }
 
