@@ -25,15 +25,36 @@ struct Start {
   // A Halbrand fight in this phase; 0 for a run.
   int64_t halbrand_phase = 0;
   bool wizard_fight = false;
+  // A Warden fight in this phase; 0 for a run.
+  int64_t warden_phase = 0;
+  // The boss of an adventure; empty for one drawn from the seed.
+  const char* adv_boss = "";
 };
 // From floor 4 the Wizard's arena comes first; from floor 5 with rooms, medallion floors whose interiors hold
 // Wizards.
-constexpr Start STARTS[] = {
-    {"endless", false, 1, false},    {"endless", true, 1, false},    {"adventure", false, 1, false},
-    {"adventure", true, 1, false},   {"endless", false, 5, true},    {"endless", true, 2, true},
-    {"adventure", true, 1, true},    {"endless", false, 8, true},    {"endless", true, 20, true},
-    {"endless", false, 1, false, 1}, {"endless", false, 1, true, 2}, {"endless", false, 1, true, 3},
-    {"endless", false, 4, true},     {"endless", true, 5, true},     {"endless", false, 1, false, 0, true}};
+constexpr Start STARTS[] = {{"endless", false, 1, false},
+                            {"endless", true, 1, false},
+                            {"adventure", false, 1, false},
+                            {"adventure", true, 1, false},
+                            {"endless", false, 5, true},
+                            {"endless", true, 2, true},
+                            {"adventure", true, 1, true},
+                            {"endless", false, 8, true},
+                            {"endless", true, 20, true},
+                            {"endless", false, 1, false, 1},
+                            {"endless", false, 1, true, 2},
+                            {"endless", false, 1, true, 3},
+                            {"endless", false, 4, true},
+                            {"endless", true, 5, true},
+                            {"endless", false, 1, false, 0, true},
+                            // The Warden's boss floors in phases 1 to 3, his fights, and his adventure's last floor.
+                            {"endless", false, 16, true},
+                            {"endless", false, 28, true},
+                            {"endless", false, 40, true},
+                            {"endless", false, 1, false, 0, false, 1},
+                            {"endless", false, 1, true, 0, false, 2},
+                            {"endless", false, 1, true, 0, false, 3},
+                            {"adventure", false, 6, true, 0, false, 0, "warden"}};
 constexpr int64_t SEEDS = 12;
 constexpr int64_t MAX_ACTIONS = 400;
 
@@ -43,7 +64,9 @@ std::string start_text(const Start& start) {
   return std::string(start.mode) + (start.rooms ? "_rooms" : "") + "_from_" + std::to_string(start.floor) +
          (start.strong ? "_strong" : "") +
          (start.halbrand_phase ? "_halbrand_phase_" + std::to_string(start.halbrand_phase) : "") +
-         (start.wizard_fight ? "_wizard_fight" : "");
+         (start.wizard_fight ? "_wizard_fight" : "") +
+         (start.warden_phase ? "_warden_phase_" + std::to_string(start.warden_phase) : "") +
+         (*start.adv_boss ? std::string("_vs_") + start.adv_boss : "");
 }
 
 // The first event of the list that the catalogue does not describe, with its faults; empty when all conform.
@@ -64,13 +87,14 @@ TEST_P(TurnProperty, RandomPlayKeepsTheRulesAndReplaysToTheSameStates) {
     SCOPED_TRACE(start_text(start) + " seed " + std::to_string(seed));
     const Dict stats = start.strong ? Attributes::max_stats() : Dict{};
     const Dict fight = start.halbrand_phase ? Dict{{"foe", "halbrand"}, {"phase", start.halbrand_phase}}
+                       : start.warden_phase ? Dict{{"foe", "warden"}, {"phase", start.warden_phase}}
                        : start.wizard_fight ? Dict{{"foe", "wizard"}}
                                             : Dict{};
-    game::Run run(seed, start.rooms, {}, "", start.floor, true, stats, fight, start.mode);
+    game::Run run(seed, start.rooms, {}, "", start.floor, true, stats, fight, start.mode, start.adv_boss);
     testkit::RandomPlayer player(seed * 7919);
     std::vector<uint32_t> hashes;
-    // The Necromancer's and the Warden's floors still stand in: play stops before them.
-    auto unplayed_boss = [&run] { return run.is_boss_depth(run.depth) && run.boss_kind(run.depth) != "halbrand"; };
+    // The Necromancer's floors still stand in: play stops before them.
+    auto unplayed_boss = [&run] { return run.is_boss_depth(run.depth) && run.boss_kind(run.depth) == "necromancer"; };
     for (int64_t n = 0; n < MAX_ACTIONS && !run.over && !unplayed_boss(); ++n) {
       const size_t letters = run.inputs.size();
       const Array events = player.play(run);
@@ -81,7 +105,7 @@ TEST_P(TurnProperty, RandomPlayKeepsTheRulesAndReplaysToTheSameStates) {
     }
     ASSERT_EQ(hashes.size(), run.inputs.size());
 
-    game::Run again(seed, start.rooms, {}, "", start.floor, true, stats, fight, start.mode);
+    game::Run again(seed, start.rooms, {}, "", start.floor, true, stats, fight, start.mode, start.adv_boss);
     again.edit_plan = run.edits;
     for (size_t i = 0; i < run.inputs.size(); ++i) {
       const Array events = testkit::replay_letter(again, run.inputs[i]);
