@@ -1,10 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/rng.hpp"
+#include "core/rules/attributes.hpp"
+#include "core/rules/qte_slots.hpp"
+#include "core/rules/run.hpp"
 #include "platform/key.hpp"
 #include "platform/scene_tree.hpp"
 #include "ui/play/game.hpp"
@@ -22,21 +28,32 @@ struct KeyStroke {
 };
 
 // The player of the play scene's end-to-end checks, the same on the desktop and in the browser: a walk drawn
-// from its own seed whenever the scene would take a step, and an answer to each challenge whose grade does not
-// depend on the overlay's random zones (a lock by ten presses, a tell by its arrows, a parry by a press in the
-// frame where the ring meets the guard, an overdrive by a hold of a fixed number of frames, a strike or a swing
-// by no press). It says which keys go down and up before each frame; the build's host turns them into its own
-// events.
+// from its own seed whenever the scene would take a step, the skill whenever a duel allows it, and an answer to
+// each challenge whose grade does not depend on the overlay's random zones (a lock by ten presses, a tell by its
+// arrows, a parry by a press in the frame where the ring meets the guard, an overdrive by a hold of a fixed number
+// of frames, a strike or a swing by no press). It says which keys go down and up before each frame; the build's
+// host turns them into its own events.
 class PlayThrough {
  public:
+  // What a play starts from: the run's seed, the challenge of each slot, and the skill-tree nodes owned.
+  struct Setup {
+    int64_t seed = 0;
+    QteSlots slots = Run::default_qte_slots();
+    NodeIds owned;
+  };
+  // A setup from a query text: "seed" (a whole number other than 0), optionally "attack", "defend" and "skill"
+  // (values a slot allows) and "nodes" (skill-tree node ids, comma-separated). None, with the reason in the error
+  // log, for anything else.
+  static std::optional<Setup> setup_from_query(std::string_view query);
+
   static constexpr double DT = 1.0 / 60.0;
   static constexpr int64_t MAX_FRAMES = 60 * 60 * 20;
   static constexpr int64_t LAST_DEPTH = 3;
   static constexpr int64_t LOCK_PRESSES = 10;
   static constexpr int64_t OVERDRIVE_HOLD = 40;
 
-  // A scene tree holding a play scene on the seed, with the settings and profile of a fresh install.
-  explicit PlayThrough(int64_t seed);
+  // A scene tree holding a play scene on the setup; the other settings are those of a fresh install.
+  explicit PlayThrough(const Setup& setup);
 
   SceneTree& tree() { return tree_; }
   Game& game() const { return game_; }
@@ -59,10 +76,22 @@ class PlayThrough {
   Replayed replayed() const;
 
  private:
-  bool _walks() const;
+  Game& _added_game(const Setup& setup);
+  // The scene would take an action now.
+  bool _acts() const;
   void _answer(const QteOverlay::Challenge& c, std::vector<KeyStroke>& keys);
 
-  NullSettings settings_;
+  // The settings of a fresh install but for the challenge slots.
+  class SlotSettings : public NullSettings {
+   public:
+    explicit SlotSettings(QteSlots slots) : slots_(std::move(slots)) {}
+    QteSlots qte_slots(bool) const override { return slots_; }
+
+   private:
+    QteSlots slots_;
+  };
+
+  SlotSettings settings_;
   NullProfile profile_;
   SceneTree tree_;
   Game& game_;

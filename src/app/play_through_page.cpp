@@ -1,7 +1,7 @@
-// The play scene on the seed of the page's query (play_through_page.html?seed=4242), played by the end-to-end
-// player, for the browser's check. The page's driver reads play_keys, sends those keys as DOM events, and calls
-// step, frame by frame. Once the run has ended, step prints the run's letters, its state hash and that of a fresh
-// run fed the letters to the console, and answers 0.
+// The play scene on the setup of the page's query (play_through_page.html?seed=4242&attack=strike, read as the
+// desktop test reads its fixture), played by the end-to-end player, for the browser's check. The page's driver reads
+// play_keys, sends those keys as DOM events, and calls step, frame by frame. Once the run has ended, step prints the
+// run's letters, its state hash and that of a fresh run fed the letters to the console, and answers 0.
 #include <emscripten/emscripten.h>
 
 #include <fmt/format.h>
@@ -15,9 +15,7 @@
 #include "app/play_through.hpp"
 #include "base/error_log.hpp"
 #include "base/hash.hpp"
-#include "base/json_readers.hpp"
 #include "platform/host.hpp"
-#include "ui/state/web.hpp"
 
 namespace {
 
@@ -64,15 +62,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE int step() {
 
 int main() {
   ErrorLog::set_title("play_through");
-  Web::set_query_text(emscripten_run_script_string("window.location.search"));
-  const std::optional<int64_t> seed = read_int_text(Web::url_param("seed"));
-  if (!seed || *seed == 0) {
-    ErrorLog::report("the page needs a seed other than 0: play_through_page.html?seed=<number>");
-    return 1;
-  }
+  const std::optional<PlayThrough::Setup> setup =
+      PlayThrough::setup_from_query(emscripten_run_script_string("window.location.search"));
+  if (!setup) return 1;
   host = Host::open({"play through", false, 0});
   if (host == nullptr) return 1;
-  play = std::make_unique<PlayThrough>(*seed);
+  play = std::make_unique<PlayThrough>(*setup);
   print("ready");
   return 0;
 }

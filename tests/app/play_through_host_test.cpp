@@ -1,21 +1,21 @@
-// The play scene on the fixed seed of the fixture, played through the offscreen host's frames with the SDL events
-// a window would get until the hero dies or reaches floor 3. The browser's check plays the same seed with DOM
-// events and must record the same letters. When a change of the rules moves them, the test writes the new fixture
+// The plays of the fixture, each through the offscreen host's frames with the SDL events a window would get until
+// the hero dies or reaches floor 3. The browser's check plays them with DOM events and must answer the same
+// challenges and record the same letters. When a change of the rules moves them, the test writes the new fixture
 // where its failure says; replacing the fixture with it is a commit of its own.
 #include <SDL.h>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/play_through.hpp"
 #include "base/hash.hpp"
-#include "base/json_readers.hpp"
 #include "offscreen_host_test.hpp"
 #include "platform/key.hpp"
 
@@ -24,16 +24,33 @@ namespace {
 
 constexpr const char* FIXTURE = GAME_FIXTURES "/play_through.txt";
 
-// The fixture's "name value" lines, without its comments.
-std::map<std::string, std::string> read_fixture() {
+// One play of the fixture: its "play" line's query and its other "name value" lines.
+struct FixturePlay {
+  std::string query;
   std::map<std::string, std::string> fields;
+};
+
+struct Fixture {
+  std::vector<std::string> comments;
+  std::vector<FixturePlay> plays;
+};
+
+Fixture read_fixture() {
+  Fixture fixture;
   std::ifstream file(FIXTURE);
   for (std::string line; std::getline(file, line);) {
     const size_t space = line.find(' ');
+    if (line.starts_with("#")) fixture.comments.push_back(line);
     if (line.starts_with("#") || space == std::string::npos) continue;
-    fields[line.substr(0, space)] = line.substr(space + 1);
+    const std::string name = line.substr(0, space);
+    const std::string value = line.substr(space + 1);
+    if (name == "play") {
+      fixture.plays.push_back({value, {}});
+    } else if (!fixture.plays.empty()) {
+      fixture.plays.back().fields[name] = value;
+    }
   }
-  return fields;
+  return fixture;
 }
 
 void push_key(const KeyStroke& stroke) {
@@ -47,36 +64,44 @@ void push_key(const KeyStroke& stroke) {
   ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
 }
 
-using PlayThroughHostTest = testkit::OffscreenHostAt<2>;
+using PlayThroughHostTest = testkit::OffscreenHostTest;
 
-TEST_F(PlayThroughHostTest, TheFixedSeedPlaysToItsEndAndItsLettersReplay) {
-  std::map<std::string, std::string> expected = read_fixture();
-  const std::optional<int64_t> seed = read_int_text(expected["seed"]);
-  ASSERT_TRUE(seed.has_value()) << "no seed in " << FIXTURE;
-  PlayThrough play(*seed);
-  while (play.more()) {
-    for (const KeyStroke& stroke : play.next_keys()) push_key(stroke);
-    host().step(play.tree(), PlayThrough::DT);
-  }
-  ASSERT_TRUE(play.ended()) << "the run neither ended nor reached floor 3; letters " << play.letters();
+TEST_F(PlayThroughHostTest, TheFixturesPlaysEndWithTheirLettersAndReplay) {
+  const Fixture fixture = read_fixture();
+  ASSERT_FALSE(fixture.plays.empty()) << "no play in " << FIXTURE;
+  std::ostringstream rewritten;
+  for (const std::string& comment : fixture.comments) rewritten << comment << '\n';
+  bool moved = false;
+  for (const FixturePlay& expected : fixture.plays) {
+    SCOPED_TRACE(expected.query);
+    const std::optional<PlayThrough::Setup> setup = PlayThrough::setup_from_query(expected.query);
+    ASSERT_TRUE(setup.has_value());
+    PlayThrough play(*setup);
+    while (play.more()) {
+      for (const KeyStroke& stroke : play.next_keys()) push_key(stroke);
+      host().step(play.tree(), PlayThrough::DT);
+    }
+    ASSERT_TRUE(play.ended()) << "the run neither ended nor reached floor 3; letters " << play.letters();
 
-  const PlayThrough::Replayed replayed = play.replayed();
-  EXPECT_EQ(replayed.letters, play.letters());
-  EXPECT_EQ(replayed.state_hash, play.state_hash());
-  const std::string hash = hex8(play.state_hash());
-  const std::string challenges = fmt::format("{}", fmt::join(play.challenges(), " "));
-  if (play.letters() == expected["letters"] && hash == expected["state_hash"] && challenges == expected["challenges"]) {
-    return;
+    const PlayThrough::Replayed replayed = play.replayed();
+    EXPECT_EQ(replayed.letters, play.letters());
+    EXPECT_EQ(replayed.state_hash, play.state_hash());
+    const std::map<std::string, std::string> actual = {
+        {"letters", play.letters()},
+        {"state_hash", hex8(play.state_hash())},
+        {"challenges", fmt::format("{}", fmt::join(play.challenges(), " "))},
+    };
+    rewritten << "\nplay " << expected.query << "\nchallenges " << actual.at("challenges") << "\nletters "
+              << actual.at("letters") << "\nstate_hash " << actual.at("state_hash") << '\n';
+    if (actual == expected.fields) continue;
+    moved = true;
+    ADD_FAILURE() << "the play moved from the fixture\nexpected: " << fmt::format("{}", expected.fields)
+                  << "\n  actual: " << fmt::format("{}", actual);
   }
+  if (!moved) return;
   const std::string written = ::testing::TempDir() + "play_through.txt";
-  std::ofstream out(written);
-  std::ifstream fixture(FIXTURE);
-  for (std::string line; std::getline(fixture, line) && line.starts_with("#");) out << line << '\n';
-  out << "seed " << *seed << "\nletters " << play.letters() << "\nstate_hash " << hash << "\nchallenges " << challenges
-      << '\n';
-  ADD_FAILURE() << "the run moved from the fixture\nexpected: " << expected["letters"] << ' ' << expected["state_hash"]
-                << " (" << expected["challenges"] << ")\n  actual: " << play.letters() << ' ' << hash << " ("
-                << challenges << ")\nthe new fixture is in " << written;
+  std::ofstream(written) << rewritten.str();
+  ADD_FAILURE() << "the new fixture is in " << written;
 }
 
 }  // namespace
