@@ -16,8 +16,8 @@ std::string ending_of(const Run& run) {
 }  // namespace
 
 bool holds_unplayed_boss(const Run& run) {
-  // Halbrand is played; the other bosses' floors still stand in.
-  return run.is_boss_depth(run.depth) && run.boss_kind(run.depth) != "halbrand";
+  // Halbrand and the Warden are played; the Necromancer's floors still stand in.
+  return run.is_boss_depth(run.depth) && run.boss_kind(run.depth) == "necromancer";
 }
 
 Recording record_run(const CorpusRun& start, int64_t letters, testkit::PlayHabits habits) {

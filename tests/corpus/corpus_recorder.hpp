@@ -9,7 +9,7 @@
 
 namespace game::corpus {
 
-// The Necromancer and the Warden are not played yet, so no golden run sets foot on a boss floor of theirs.
+// The Necromancer is not played yet, so no golden run sets foot on a boss floor of his.
 bool holds_unplayed_boss(const Run& run);
 
 // A recorded run with where it ended.

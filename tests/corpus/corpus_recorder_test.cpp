@@ -31,18 +31,19 @@ TEST(CorpusRecorderTest, BossFloorsAreKnownByTheirDepthAndTheWizardsFloorsAreNot
     bool holds;
     const char* boss = "";
   };
-  // Halbrand's floors and the Wizard's are played; the Necromancer's and the Warden's are not.
+  // Halbrand's floors, the Warden's and the Wizard's are played; the Necromancer's are not.
   const Case cases[] = {
       {"endless", false, 3, false},
       {"endless", false, 4, false},  // elite
       {"endless", false, 8, false},
       {"endless", false, 12, true},  // Halbrand, the Necromancer
-      {"endless", false, 16, true},
+      {"endless", false, 16, false},  // the Warden
       {"endless", true, 5, false},  // the Warden, a medallion floor
       {"adventure", false, 3, false},
       {"adventure", true, 4, false},  // elite, medallion
       {"adventure", false, 6, false, "halbrand"},
-      {"adventure", false, 6, true, "warden"},
+      {"adventure", false, 6, false, "warden"},
+      {"adventure", false, 6, true, "necromancer"},
   };
   for (const Case& c : cases) {
     game::Run run(1, c.rooms, {}, "", c.floor, true, {}, {}, c.mode, c.boss);

@@ -34,8 +34,9 @@ struct Batch {
   int64_t phase = 1;
 };
 
-// Halbrand's floors of endless depths 8 and 20 and his fights in each phase are played to their end, and so are the
-// fights against the Wizard. Interiors matter only with rooms: from floor 5 the floors with rooms are medallion
+// Halbrand's floors of endless depths 8 and 20 and the Warden's of depths 16, 28 and 40, their fights in each phase
+// and the last floor of adventures against either are played to their end, and so are the fights against the
+// Wizard. Interiors matter only with rooms: from floor 5 the floors with rooms are medallion
 // floors, whose interiors hold Wizards; floor 4 of an endless run and floor 3 of an adventure are the Wizard's
 // arena. Seeds are negative or beyond 32 bits in some batches.
 // clang-format off
@@ -70,6 +71,13 @@ constexpr Batch BATCHES[] = {
     {"endless", false, true, 1, true, 24001, 6, "halbrand", 2},
     {"endless", false, true, 1, true, -25001, 6, "halbrand", 3},
     {"endless", false, true, 1, false, 29001, 6, "wizard", 1},
+    {"endless", false, true, 16, true, 30001, 6},
+    {"endless", false, true, 28, true, 31001, 4},
+    {"endless", false, true, 40, true, 32001, 4},
+    {"endless", false, true, 1, false, 33001, 6, "warden", 1},
+    {"endless", false, true, 1, true, 34001, 6, "warden", 2},
+    {"endless", false, true, 1, true, -35001, 6, "warden", 3},
+    {"adventure", false, true, 6, true, 36001, 8},
 };
 // clang-format on
 
@@ -97,8 +105,8 @@ std::string corpus_text(std::map<std::string, Tally>& tallies) {
       "# Golden runs. Each replays from its header (start settings, start stats, debug edits), and after every\n"
       "# letter the run's state hash and the hash of the letter's events (their text form) must be the ones\n"
       "# stored beside it. A random player that heads for the stairs now and then chose the letters; a run ends\n"
-      "# after 300 letters, at the hero's death, at a won fight, or before the stairs to the Necromancer's or the\n"
-      "# Warden's floor.\n"
+      "# after 300 letters, at the hero's death, at a won fight or adventure, or before the stairs to the\n"
+      "# Necromancer's floor.\n"
       "# Written by make_run_corpus; the format is described in tests/corpus/corpus_text.hpp. Regenerate with\n"
       "#   cmake --build build/dev --target regenerate_run_corpus\n"
       "# only for a change of the rules that is meant, and say so in its commit.\n";
