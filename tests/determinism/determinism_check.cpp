@@ -22,5 +22,6 @@ int main() {
   game::determinism::medallion_rows();
   game::determinism::boss_rows();
   game::determinism::narration_rows();
+  game::determinism::tutorial_rows();
   return 0;
 }

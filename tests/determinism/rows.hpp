@@ -19,5 +19,6 @@ void play_rows();
 void medallion_rows();
 void boss_rows();
 void narration_rows();
+void tutorial_rows();
 
 }  // namespace game::determinism
