@@ -180,6 +180,9 @@ TEST(FloorFileTest, LenientReadings) {
       {"fractions are dropped toward zero",
        {"", "enemies", R"([{"kind": "goblin", "at": [1.9, 0.2], "max_hp": 3.99, "hearts": "F"}])", ""}, "enemies",
        R"([{"kind":"goblin","at":[1,0],"max_hp":3,"hearts":"F"}])"},
+      {"negative fractions are dropped toward zero too",
+       {"", "traps", R"([{"room": -1.7, "dir": "E", "lane": [[0.5, -0.5]]}])", ""}, "traps",
+       R"([{"room":-1,"dir":"E","lane":[[0,0]]}])"},
   };
   for (const Row& row : rows) {
     const game::FloorReading reading = FloorData::read_checked(changed(SMALL, row.change));
@@ -207,6 +210,11 @@ TEST(FloorFileTest, MarkersAreFiledOnlyOnTheGrid) {
   FloorData floor = FloorData::blank(3, 3);
   floor.maze.key = {-1, -1};
   floor.maze.stairs = {1, 1};
+  floor.sync_markers();
+  ASSERT_EQ(floor.things.size(), 1u);
+  EXPECT_EQ(floor.things.at(4).kind, game::Thing::STAIRS);
+  // Where the two markers share a cell, the stairs win.
+  floor.maze.key = floor.maze.stairs;
   floor.sync_markers();
   ASSERT_EQ(floor.things.size(), 1u);
   EXPECT_EQ(floor.things.at(4).kind, game::Thing::STAIRS);
