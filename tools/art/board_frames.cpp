@@ -33,7 +33,8 @@ Image capture_frames(GlCanvas& canvas, int32_t scale) {
   BoardRenderer& board = tree.root().add<BoardRenderer>();
   bind_floor(board, run);
   const Point view = BoardRenderer::VIEW;
-  const Texture target = Texture::render_target(view.x * static_cast<int32_t>(FRAME_TIMES.size()) * scale, view.y * scale);
+  const Texture target =
+      Texture::render_target(view.x * static_cast<int32_t>(FRAME_TIMES.size()) * scale, view.y * scale);
   canvas.begin_frame(1, 1);
   canvas.push_target(target);
   canvas.clear(Art::INK);

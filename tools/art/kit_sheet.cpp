@@ -50,6 +50,6 @@ Image capture_sheet(GlCanvas& canvas, int32_t scale) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  return game::run_capture_program(arguments, {"art kit", game::capture_sheet,
-                                               [](game::Node& root) { root.add<game::SheetViewer>(); }});
+  return game::run_capture_program(
+      arguments, {"art kit", game::capture_sheet, [](game::Node& root) { root.add<game::SheetViewer>(); }});
 }

@@ -180,8 +180,9 @@ Vec2 BoardRenderer::_floor_clamp(Vec2 target) const {
     if (size + low_margin + high_margin <= view) return (size - view) / 2.0f - (low_margin - high_margin) / 2.0f;
     return held(v, -low_margin, size - view + high_margin);
   };
-  return {along(target.x, static_cast<float>(maze.width * CELL), static_cast<float>(VIEW.x), margin_left, margin_right),
-          along(target.y, static_cast<float>(maze.height * CELL), static_cast<float>(VIEW.y), MARGIN_TOP, margin_bottom)};
+  return {
+      along(target.x, static_cast<float>(maze.width * CELL), static_cast<float>(VIEW.x), margin_left, margin_right),
+      along(target.y, static_cast<float>(maze.height * CELL), static_cast<float>(VIEW.y), MARGIN_TOP, margin_bottom)};
 }
 
 void BoardRenderer::_start_glide() {

@@ -28,9 +28,7 @@ void BoardRenderer::_world_xf(Canvas& canvas) const {
   canvas.push_transform(Transform::scaling(z, z));
 }
 
-bool BoardRenderer::_spot_on() const {
-  return (!_spot_cells.empty() && duel_id >= 0) || _spot_tell || dim > 0.0;
-}
+bool BoardRenderer::_spot_on() const { return (!_spot_cells.empty() && duel_id >= 0) || _spot_tell || dim > 0.0; }
 
 std::string_view BoardRenderer::enemy_layer(const ActorView& view) const {
   if (!view.visible_at(now) || fog == nullptr) return {};
@@ -79,7 +77,8 @@ const std::vector<BoardRenderer::UprightItem>& BoardRenderer::_gather_upright(bo
     for (int32_t x = 0; x < maze.width; ++x) {
       const Point cell{x, y};
       if (maze.is_active(cell) && fog->is_visible(cell) && !_live_snapshot(cell).empty()) {
-        _upright.push_back({static_cast<float>(CELL * y), ORDER_THING, UprightItem::Kind::THING, maze.idx(cell), false});
+        _upright.push_back(
+            {static_cast<float>(CELL * y), ORDER_THING, UprightItem::Kind::THING, maze.idx(cell), false});
       }
     }
   }
@@ -194,12 +193,14 @@ void BoardRenderer::_draw_dim(Canvas& canvas) const {
   lit.y -= place.y;
   const auto a = static_cast<float>(DIM_ALPHA * dim);
   const auto margin = 2.0f * SHIELD_SHAKE_AMP;
-  const RectF board{-margin, -margin, static_cast<float>(VIEW.x) + 2.0f * margin, static_cast<float>(VIEW.y) + 2.0f * margin};
+  const RectF board{-margin, -margin, static_cast<float>(VIEW.x) + 2.0f * margin,
+                    static_cast<float>(VIEW.y) + 2.0f * margin};
   _fill_ring(canvas, board, grown(lit, static_cast<float>(DIM_STEP * DIM_STEPS)), Art::INK.with_alpha(a));
   for (int32_t ring = 1; ring <= DIM_STEPS; ++ring) {
     const RectF outer = grown(lit, static_cast<float>(DIM_STEP * ring));
     const RectF inner = grown(lit, static_cast<float>(DIM_STEP * (ring - 1)));
-    _fill_ring(canvas, outer, inner, Art::INK.with_alpha(a * static_cast<float>(ring) / static_cast<float>(DIM_STEPS + 1)));
+    _fill_ring(canvas, outer, inner,
+               Art::INK.with_alpha(a * static_cast<float>(ring) / static_cast<float>(DIM_STEPS + 1)));
   }
   _world_xf(canvas);
 }
@@ -215,10 +216,9 @@ void BoardRenderer::_fill_ring(Canvas& canvas, RectF outer, RectF inner, Color c
   }
   const float outer_right = outer.x + outer.w;
   const float outer_bottom = outer.y + outer.h;
-  for (const RectF band : {RectF{outer.x, outer.y, outer.w, top - outer.y},
-                           RectF{outer.x, bottom, outer.w, outer_bottom - bottom},
-                           RectF{outer.x, top, left - outer.x, bottom - top},
-                           RectF{right, top, outer_right - right, bottom - top}}) {
+  for (const RectF band :
+       {RectF{outer.x, outer.y, outer.w, top - outer.y}, RectF{outer.x, bottom, outer.w, outer_bottom - bottom},
+        RectF{outer.x, top, left - outer.x, bottom - top}, RectF{right, top, outer_right - right, bottom - top}}) {
     if (has_area(band)) canvas.fill_rect(band, colour);
   }
 }

@@ -181,9 +181,9 @@ TEST_F(BoardDrawTest, AtAnEqualDepthWallsComeFirstThenThingsThenEnemiesThenTheHe
   std::vector<std::pair<Kind, int32_t>> seen;
   for (const auto* item : in_row(board, static_cast<float>(32 * h.y))) seen.emplace_back(item->kind, item->order);
   EXPECT_EQ(seen, (std::vector<std::pair<Kind, int32_t>>{{Kind::WALL_ROW, BoardRenderer::ORDER_WALL_ROW},
-                                                          {Kind::THING, BoardRenderer::ORDER_THING},
-                                                          {Kind::ENEMY, BoardRenderer::ORDER_ENEMY},
-                                                          {Kind::HERO, BoardRenderer::ORDER_HERO}}));
+                                                         {Kind::THING, BoardRenderer::ORDER_THING},
+                                                         {Kind::ENEMY, BoardRenderer::ORDER_ENEMY},
+                                                         {Kind::HERO, BoardRenderer::ORDER_HERO}}));
 }
 
 TEST_F(BoardDrawTest, AnActorGlidingSouthIsDrawnBeforeItsRowsSouthWallsUntilItArrives) {
@@ -231,12 +231,14 @@ TEST_F(BoardDrawTest, AnEffectOnACellInFogIsStillDrawn) {
   for (const Point cell : run.maze.active_cells()) {
     if (!run.fog.is_visible(cell)) dark = cell;
   }
-  board._effects.push_back({"floor.tile", dark, {static_cast<float>(dark.x * 32), static_cast<float>(dark.y * 32)}, board.now});
+  board._effects.push_back(
+      {"floor.tile", dark, {static_cast<float>(dark.x * 32), static_cast<float>(dark.y * 32)}, board.now});
   RecordingCanvas canvas;
   board.draw(canvas);
   const Vec2 o = board.origin();
   const bool drawn = std::any_of(canvas.calls().begin(), canvas.calls().end(), [&](const RecordingCanvas::Call& call) {
-    return call.destination.x == static_cast<float>(dark.x * 32) + o.x && call.destination.y == static_cast<float>(dark.y * 32) + o.y;
+    return call.destination.x == static_cast<float>(dark.x * 32) + o.x &&
+           call.destination.y == static_cast<float>(dark.y * 32) + o.y;
   });
   EXPECT_TRUE(drawn);
 }
