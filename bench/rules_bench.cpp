@@ -1,5 +1,5 @@
 // The rules core's bodies under Google Benchmark: per unit the median, the 99th percentile and the mean, the time
-// per cell of a floor, the allocations, and the median as a multiple of the kernel B's.
+// per cell of a floor, the time per letter and the letters per second of a re-run, the allocations, and the median as a multiple of the kernel B's.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -26,6 +26,10 @@ void run_case(benchmark::State& state, const CaseEntry& entry) {
   state.counters["allocs"] = samples.allocations_per_unit();
   state.counters["xB"] = median / kernel_median_ns;
   if (work->cells() > 0) state.counters["ns_per_cell"] = median / static_cast<double>(work->cells());
+  if (work->letters() > 0) {
+    state.counters["ns_per_letter"] = samples.ns_per_letter(work->letters());
+    state.counters["letters_per_s"] = samples.letters_per_second(work->letters());
+  }
 }
 
 }  // namespace

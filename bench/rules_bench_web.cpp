@@ -1,7 +1,7 @@
 // The rules core's bodies under our own timing loop, for the browser build under Node.js: each body runs for
 // about a second of units after a warm-up, and one JSON line per body gives what the native program's counters
-// give: the median, the 99th percentile and the mean of a unit, its allocations and the median as a multiple of
-// the kernel B's.
+// give: the median, the 99th percentile and the mean of a unit, its allocations, the median as a multiple of the
+// kernel B's, and for letters the time per letter and the letters per second.
 #include <fmt/format.h>
 
 #include <chrono>
@@ -33,10 +33,10 @@ int main() {
     if (kernel_median_ns == 0) kernel_median_ns = median;
     fmt::print(
         "{{\"name\": \"{}\", \"units\": {}, \"median_us\": {:.4f}, \"p99_us\": {:.4f}, \"mean_us\": {:.4f}, "
-        "\"allocs\": {:.2f}, \"xB\": {:.2f}}}\n",
+        "\"allocs\": {:.2f}, \"xB\": {:.2f}, \"ns_per_letter\": {:.1f}, \"letters_per_s\": {:.0f}}}\n",
         entry.name, samples.units(), median / 1000.0, samples.p99_ns() / 1000.0,
         samples.total_ns() / static_cast<double>(samples.units()) / 1000.0, samples.allocations_per_unit(),
-        median / kernel_median_ns);
+        median / kernel_median_ns, samples.ns_per_letter(work->letters()), samples.letters_per_second(work->letters()));
   }
   return 0;
 }

@@ -1,5 +1,6 @@
 // The rules core's benchmark bodies: the calibration kernel B, the 11 x 14 room floor's contents, cracks and floor
-// hash, and the golden corpus's letters replayed with and without the state hash.
+// hash, the golden corpus's letters replayed with and without the state hash, and its runs re-run as replay
+// records.
 #include "rules_cases.hpp"
 
 #include <algorithm>
@@ -10,11 +11,13 @@
 #include <sstream>
 
 #include "allocation_count.hpp"
+#include "base/json.hpp"
 #include "base/rng.hpp"
 #include "core/floors/cracks.hpp"
 #include "core/floors/direction.hpp"
 #include "core/floors/maze_generator.hpp"
 #include "core/floors/populate.hpp"
+#include "core/replay/replay.hpp"
 #include "core/rules/run.hpp"
 #include "corpus_run.hpp"
 #include "corpus_text.hpp"
@@ -140,6 +143,7 @@ class CorpusLetters final : public RulesCase {
     if (mode_ != Mode::LETTER) hash_ = played_->state_hash();
     ++step_;
   }
+  int64_t letters() const override { return 1; }
 
  private:
   char letter() const { return runs_[run_].steps[step_].letter; }
@@ -150,6 +154,55 @@ class CorpusLetters final : public RulesCase {
   size_t step_ = 0;
   std::unique_ptr<Run> played_;
   volatile uint32_t hash_ = 0;
+};
+
+// The corpus's runs saved as replay records in JSON text. A unit is one letter re-run through the replay with
+// its state hash checked against the corpus; a run's text is read and its fresh run made off the clock.
+class ReplayLetters final : public RulesCase {
+ public:
+  ReplayLetters() {
+    for (const corpus::CorpusRun& run : corpus_runs()) {
+      const std::unique_ptr<Run> played = corpus::start_run(run);
+      Saved saved;
+      for (const corpus::CorpusStep& step : run.steps) {
+        testkit::replay_letter(*played, step.letter);
+        saved.hashes.push_back(step.state);
+      }
+      saved.text = write_json(Replay::to_dict(*played, 0));
+      saved_.push_back(std::move(saved));
+    }
+  }
+  void prepare() override {
+    while (!played_ || step_ >= letters_.size()) {
+      if (played_) run_ = (run_ + 1) % saved_.size();
+      record_ = Replay::parse_text(saved_[run_].text);
+      letters_ = record_.get("inputs").as_text();
+      played_ = Replay::fresh_run(record_);
+      step_ = 0;
+    }
+  }
+  void run() override {
+    Replay::lab_due(*played_, record_, static_cast<int64_t>(step_));
+    Replay::apply(*played_, std::string_view(letters_).substr(step_, 1));
+    if (played_->state_hash() != saved_[run_].hashes[step_]) {
+      std::fprintf(stderr, "rules bench: replay %zu differs at letter %zu\n", run_ + 1, step_);
+      std::abort();
+    }
+    ++step_;
+  }
+  int64_t letters() const override { return 1; }
+
+ private:
+  struct Saved {
+    std::string text;
+    std::vector<uint32_t> hashes;
+  };
+  std::vector<Saved> saved_;
+  size_t run_ = 0;
+  size_t step_ = 0;
+  ReplayRecord record_;
+  std::string letters_;
+  std::unique_ptr<Run> played_;
 };
 
 template <typename T, auto... args>
@@ -167,6 +220,7 @@ const CaseEntry CASES[] = {
     {"corpus_letter", make<CorpusLetters, Mode::LETTER, true>},
     {"corpus_letter_without_edits", make<CorpusLetters, Mode::LETTER, false>},
     {"corpus_state_hash", make<CorpusLetters, Mode::HASH, true>},
+    {"replay_letter_with_hash_check", make<ReplayLetters>},
 };
 
 }  // namespace
@@ -191,6 +245,16 @@ double Samples::total_ns() const {
 
 double Samples::allocations_per_unit() const {
   return nanos_.empty() ? 0.0 : static_cast<double>(allocated_) / static_cast<double>(nanos_.size());
+}
+
+double Samples::ns_per_letter(int64_t letters_per_unit) const {
+  const double letters = static_cast<double>(letters_per_unit * units());
+  return letters > 0 ? total_ns() / letters : 0.0;
+}
+
+double Samples::letters_per_second(int64_t letters_per_unit) const {
+  const double ns = ns_per_letter(letters_per_unit);
+  return ns > 0 ? 1e9 / ns : 0.0;
 }
 
 double Samples::quantile(double q) const {

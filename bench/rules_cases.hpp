@@ -17,6 +17,8 @@ class RulesCase {
   virtual void run() = 0;
   // Cells of the floor the unit works on, for the time per cell; 0 where that means nothing.
   virtual int64_t cells() const { return 0; }
+  // Letters of a run a unit plays, for the time per letter and the letters per second; 0 where that means nothing.
+  virtual int64_t letters() const { return 0; }
 
  protected:
   RulesCase() = default;
@@ -45,6 +47,9 @@ class Samples {
   double median_ns() const { return quantile(0.5); }
   double p99_ns() const { return quantile(0.99); }
   double allocations_per_unit() const;
+  // The mean time of one letter and the letters a second, for units of that many letters each; 0 for none.
+  double ns_per_letter(int64_t letters_per_unit) const;
+  double letters_per_second(int64_t letters_per_unit) const;
 
  private:
   double quantile(double q) const;
