@@ -57,6 +57,12 @@ const Start STARTS[] = {
                                     Dict{{"foe", "halbrand"}, {"phase", 2}});
      },
      false},
+    {"warden fight",
+     [](int64_t seed) {
+       return std::make_unique<Run>(seed, false, std::vector<FloorData>{}, "", 1, true, Attributes::max_stats(),
+                                    Dict{{"foe", "warden"}, {"phase", 1 + seed % 3}});
+     },
+     false},
     {"lab",
      [](int64_t seed) {
        auto run = std::make_unique<Run>(seed, false, chain_floors("walk"), "walk", 1, true);
