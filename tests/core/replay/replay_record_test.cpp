@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/json.hpp"
+#include "core/floors/tutorial.hpp"
 #include "core/replay/replay.hpp"
 
 namespace game {
@@ -157,6 +158,25 @@ TEST(ReplayRecord, TheRunWritesTheRegularLayoutInItsKeyOrder) {
   EXPECT_EQ(fought.get("fight"), Value(Dict{{"foe", "halbrand"}, {"phase", 2}}));
   EXPECT_FALSE(fought.contains("interiors"));
   EXPECT_EQ(Replay::fight_of(fought), (Dict{{"foe", "halbrand"}, {"phase", 2}}));
+}
+
+TEST(ReplayRecord, ALabRunWritesTheTutorialLayoutInItsKeyOrder) {
+  FloorData floor = FloorData::blank(3, 3);
+  floor.id = "one";
+  game::Run run(9, false, {floor}, "drill");
+  run.lab = true;
+  run.lab_enemy_grade = 1;
+  run.hero.infinite_skill = true;
+  const ReplayRecord record = Replay::to_dict(run, 0, {}, {{"session_id", "s"}, {"run_id", "r"}});
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : record) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"version", "game", "mode", "tutorial", "hash", "seed", "first_floor",
+                                            "inputs", "floor", "turns", "score", "over", "cleared", "state_hash",
+                                            "saved_at", "floors", "stats", "edits", "infinite_skill", "run_id",
+                                            "session_id", "lab"}));
+  EXPECT_EQ(record.get("hash"), Value(Tutorial::chain_hash({floor})));
+  EXPECT_EQ(record.get("lab"), Value(Dict{{"enemy_grade", 1}, {"respawns", Array{}}}));
+  EXPECT_EQ(Replay::_valid(record), record);
 }
 
 TEST(ReplayRecord, StartFlagsAreThoseBeforeTheFirstEdit) {
