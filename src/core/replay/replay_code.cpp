@@ -95,7 +95,7 @@ std::string Replay::floor_field(const ReplayRecord& record) {
   std::string field = std::to_string(read_int(record.get("first_floor")).value_or(1));
   if (!is_adventure(record)) return field;
   const std::string boss = record.get("adv_boss").as_text();
-  const auto code = std::ranges::find(ADV_CODES, std::string_view(boss), &std::pair<std::string_view, char>::first);
+  const auto code = std::find_if(ADV_CODES.begin(), ADV_CODES.end(), [&](const auto& entry) { return entry.first == boss; });
   return field + (code == ADV_CODES.end() ? '?' : code->second);
 }
 

@@ -41,7 +41,7 @@ std::string_view prefix_of(std::string_view code) { return code.substr(0, std::m
 // Decimal digits with an optional leading "+", within the int64 range.
 std::optional<int64_t> decimal(std::string_view text) {
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (text.empty() || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+  if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
   int64_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -60,8 +60,9 @@ std::optional<QteSlots> slots_from(std::string_view section) {
   QteSlots slots;
   for (size_t i = 0; i < QTE_SLOT_VALUES.size(); ++i) {
     const auto& allowed = QTE_SLOT_VALUES[i].values;
-    const auto value = std::ranges::find_if(allowed, [&](std::string_view name) {
-      return std::ranges::find(Replay::SLOT_CODES, std::pair{name, section[i]}) != Replay::SLOT_CODES.end();
+    const auto value = std::find_if(allowed.begin(), allowed.end(), [&](std::string_view name) {
+      return std::find(Replay::SLOT_CODES.begin(), Replay::SLOT_CODES.end(), std::pair{name, section[i]}) !=
+             Replay::SLOT_CODES.end();
     });
     if (value == allowed.end()) return std::nullopt;
     slots.set(std::string(QTE_SLOT_VALUES[i].slot), *value);
@@ -99,7 +100,7 @@ std::optional<InputsField> split_inputs(std::string_view field) {
                                    {"infinite_skill", (flags & 2) != 0}});
     ++letter;
   }
-  const auto d_count = std::ranges::count(inputs.letters, EDIT_LETTER.front());
+  const auto d_count = std::count(inputs.letters.begin(), inputs.letters.end(), EDIT_LETTER.front());
   if (static_cast<size_t>(d_count) != inputs.edits.size()) return std::nullopt;
   return inputs;
 }
@@ -153,7 +154,8 @@ ReplayRecord decode_regular(std::string_view code) {
   std::string floor = upper(parts[3]);
   std::string boss;
   if (floor.size() > 1 && (floor.back() < '0' || floor.back() > '9')) {
-    const auto code_of = std::ranges::find(Replay::ADV_CODES, floor.back(), &std::pair<std::string_view, char>::second);
+    const auto code_of = std::find_if(Replay::ADV_CODES.begin(), Replay::ADV_CODES.end(),
+                                      [&](const auto& entry) { return entry.second == floor.back(); });
     if (code_of == Replay::ADV_CODES.end()) return {};
     boss = code_of->first;
     floor.pop_back();
@@ -190,8 +192,8 @@ bool Replay::is_old_code(std::string_view code, const PackagedData& data) {
   code = trimmed(code);
   if (code.size() > MAX_LETTERS) return false;
   const std::string prefix = upper(prefix_of(code));
-  if (std::ranges::find(OLD_TUTORIAL_PREFIXES, prefix) != OLD_TUTORIAL_PREFIXES.end()) return true;
-  if (std::ranges::find(OLD_PREFIXES, prefix) != OLD_PREFIXES.end()) return true;
+  if (std::find(OLD_TUTORIAL_PREFIXES.begin(), OLD_TUTORIAL_PREFIXES.end(), prefix) != OLD_TUTORIAL_PREFIXES.end()) return true;
+  if (std::find(OLD_PREFIXES.begin(), OLD_PREFIXES.end(), prefix) != OLD_PREFIXES.end()) return true;
   if (prefix == TUTORIAL_PREFIX) {
     const std::optional<ReplayRecord> record = tutorial_record(code);
     return record && !shipped_floors(*record, data);
@@ -208,7 +210,8 @@ std::optional<StatSet> Replay::stats_from_code(std::string_view text) {
     const size_t digit = B36.find(static_cast<char>(std::toupper(static_cast<unsigned char>(text[i]))));
     if (digit == std::string_view::npos) return std::nullopt;
     const std::string_view key = Attributes::STAT_KEYS[i];
-    const auto scaled = std::ranges::find(STAT_CODE_SCALE, key, &std::pair<std::string_view, double>::first);
+    const auto scaled = std::find_if(STAT_CODE_SCALE.begin(), STAT_CODE_SCALE.end(),
+                                      [&](const auto& entry) { return entry.first == key; });
     if (scaled == STAT_CODE_SCALE.end()) {
       stats.set(std::string(key), static_cast<int64_t>(digit));
     } else {

@@ -12,7 +12,7 @@ namespace {
 template <size_t N>
 bool names_one_of(const Value& value, const std::array<std::string_view, N>& names) {
   const std::string* text = value.if_text();
-  return text && std::ranges::find(names, std::string_view(*text)) != names.end();
+  return text && std::find(names.begin(), names.end(), std::string_view(*text)) != names.end();
 }
 
 // The phase of a fight: a number with no fraction, exactly 1 for the wizard and 1 to 3 for a boss.
@@ -128,7 +128,7 @@ bool Replay::is_old(const ReplayRecord& record) {
 }
 
 bool Replay::valid_inputs(std::string_view text) {
-  return std::ranges::all_of(text, [](char c) { return LETTERS.find(c) != std::string_view::npos; });
+  return std::all_of(text.begin(), text.end(), [](char c) { return LETTERS.find(c) != std::string_view::npos; });
 }
 
 Dict Replay::fight_of(const ReplayRecord& record) {

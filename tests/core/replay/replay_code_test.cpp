@@ -160,7 +160,7 @@ TEST(ReplayCode, ThePrefixesOfAllFormatsUseMhaToMifOnceEach) {
   std::vector<std::string> prefixes{std::string(Replay::CODE_PREFIX), std::string(Replay::TUTORIAL_PREFIX)};
   for (std::string_view prefix : Replay::OLD_PREFIXES) prefixes.emplace_back(prefix);
   for (std::string_view prefix : Replay::OLD_TUTORIAL_PREFIXES) prefixes.emplace_back(prefix);
-  std::ranges::sort(prefixes);
+  std::sort(prefixes.begin(), prefixes.end());
   std::vector<std::string> expected;
   for (char c = 'A'; c <= 'Z'; ++c) expected.push_back(std::string("MH") + c);
   for (char c = 'A'; c <= 'F'; ++c) expected.push_back(std::string("MI") + c);
