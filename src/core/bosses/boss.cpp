@@ -23,7 +23,7 @@ struct BossNames {
 
 constexpr std::array<BossNames, 3> NAMES = {{
     {"halbrand", Halbrand::NAME, "Halbrand"},
-    {"necromancer", "Zerie, Profaned Necromancer", Necromancer::SHORT},
+    {"necromancer", Necromancer::NAME, Necromancer::SHORT},
     {"warden", Warden::NAME, Warden::SHORT},
 }};
 

@@ -176,8 +176,6 @@ class Run {
   static uint32_t floor_seed(int64_t run_seed, int64_t floor);
   // Builds the floor of the current depth and puts the hero on it.
   void build_floor();
-  // A generated floor stands in for a floor that ends the run: a boss fight's, or an adventure's boss floor.
-  bool stand_in_ends_run() const;
 
   // ---- Medallion floors and interiors. ----
 
@@ -340,8 +338,6 @@ class Run {
   void _count_exploration(Array* events);
   // A maze of that size filled and cracked, its enemy ids from next_enemy_id on.
   void _build_generated(Point floor);
-  // A floor whose builder is not in yet: reported, and the depth's generated floor stands in.
-  void _stand_in(std::string_view unbuilt, Point floor);
   void _put_hero_on_floor();
   // The layout hash of a floor with interiors: the main level as built, the medallion's plan and every interior.
   uint32_t _interiors_layout_hash() const;

@@ -1,13 +1,11 @@
 // The floor schedule, floor sizes and seeds, and building the floor of the current depth.
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
 #include <limits>
 
-#include "base/error_log.hpp"
 #include "base/hash.hpp"
 #include "core/bosses/halbrand.hpp"
+#include "core/bosses/necromancer.hpp"
 #include "core/bosses/warden.hpp"
 #include "core/floors/cracks.hpp"
 #include "core/floors/maze_generator.hpp"
@@ -135,16 +133,16 @@ void Run::build_floor() {
   next_enemy_id = first_id;
   if (is_fight() && fight_foe == "halbrand") {
     Halbrand::build(*this, floor_rng, first_id, fight_phase);
+  } else if (is_fight() && fight_foe == "necromancer") {
+    Necromancer::build(*this, floor_rng, first_id, fight_phase);
   } else if (is_fight() && fight_foe == "warden") {
     Warden::build(*this, floor_rng, first_id, fight_phase);
-  } else if (is_fight() && fight_foe != "wizard") {
-    _stand_in(fmt::format("the {} fight", fight_foe), floor);
   } else if (is_boss_depth(depth) && boss_kind(depth) == "halbrand") {
     Halbrand::build(*this, floor_rng, first_id, boss_phase(depth), true);
+  } else if (is_boss_depth(depth) && boss_kind(depth) == "necromancer") {
+    Necromancer::build(*this, floor_rng, first_id, boss_phase(depth), true);
   } else if (is_boss_depth(depth) && boss_kind(depth) == "warden") {
     Warden::build(*this, floor_rng, first_id, boss_phase(depth), true);
-  } else if (is_boss_depth(depth)) {
-    _stand_in(fmt::format("the {} floor", boss_kind(depth)), floor);
   } else if (is_elite_depth(depth)) {
     Wizard::build(*this, floor_rng, first_id);
   } else if (const FloorData* authored = tutorial_floor(depth)) {
@@ -171,16 +169,6 @@ void Run::_build_generated(Point floor) {
   traps = std::move(filled.traps);
   elites = std::move(filled.elites);
   Cracks::place(floor_rng, maze, things, enemies, depth);
-}
-
-void Run::_stand_in(std::string_view unbuilt, Point floor) {
-  ErrorLog::report(fmt::format("Run: no builder yet for {}; depth {} gets a generated floor", unbuilt, depth));
-  _build_generated(floor);
-}
-
-bool Run::stand_in_ends_run() const {
-  if (is_fight()) return fight_foe == "necromancer";
-  return is_adventure() && is_boss_depth(depth) && boss_kind(depth) == "necromancer";
 }
 
 void Run::_put_hero_on_floor() {

@@ -90,8 +90,6 @@ std::string Turn::_same_tile(Run& run, Array& events) {
 }
 
 std::string Turn::_stairs(Run& run, Array& events, Point stairs) {
-  // The real floor ends the run, so the stand-in's stairs are only a cell.
-  if (run.stand_in_ends_run()) return "";
   if (run.medallion_floor()) {
     if (!run.medallion_whole()) {
       events.push_back(trapdoor_sealed_event(stairs, run.pieces_held, run.pieces_needed));

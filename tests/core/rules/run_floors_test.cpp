@@ -130,16 +130,6 @@ TEST(RunFloorsTest, AuthoredFloorsByDepth) {
   EXPECT_EQ(id_at(game::Run(3), 1), "-");
 }
 
-TEST(RunFloorsTest, FloorsNotBuiltYetAreReportedAndStandIn) {
-  ErrorLogCapture log;
-  game::Run boss_floor(3, false, {}, "", 12);
-  game::Run fight(3, false, {}, "", 1, true, {}, {{"foe", "necromancer"}});
-  EXPECT_EQ(log.texts(),
-            (std::vector<std::string>{"Run: no builder yet for the necromancer floor; depth 12 gets a generated floor",
-                                      "Run: no builder yet for the necromancer fight; depth 1 gets a generated floor"}));
-  EXPECT_EQ(boss_floor.maze.size(), game::Run::floor_size(12));
-}
-
 TEST(RunFloorsTest, TheLayoutDependsOnlyOnTheSettingsAndTheDepth) {
   game::Run first(77, true, {}, "", 1);
   game::Run other(77, true, {}, "", 1, true, {{"sight_steps", 3}, {"bag_slots", 2}});

@@ -190,39 +190,6 @@ TEST(TurnCellTest, LeavingACheckpointFloorBanksBeforeTheDescent) {
   }
 }
 
-TEST(TurnCellTest, AStandInForAFloorThatEndsTheRunHasStairsThatAreOnlyACell) {
-  struct Case {
-    const char* name;
-    int64_t depth;
-    const char* mode;
-    Dict fight;
-    bool descends;
-  };
-  const std::vector<Case> cases = {
-      {"an adventure's boss floor", Run::ADV_FLOORS, "adventure", {}, false},
-      {"a boss fight", 1, "", {{"foe", "necromancer"}}, false},
-      {"an endless boss floor goes on", Run::FIRST_BOSS_DEPTH, "endless", {}, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ErrorLogCapture log;
-    game::Run run(8, false, {}, "", c.depth, true, {}, c.fight, c.mode);
-    testkit::lay_out(run, {"@Sg"});
-    run.hero.has_key = true;
-    run.hero.gold = 9;
-    const Array events = Turn::move(run, DIR_E);
-    EXPECT_EQ(run.depth, c.descends ? c.depth + 1 : c.depth);
-    EXPECT_TRUE(run.invariants().empty());
-    if (c.descends) continue;
-    // Goblin 1 is beside the cell, so the world's answer shows as a duel.
-    EXPECT_EQ(testkit::kinds_of(events), (Kinds{"move", "duel_start"}));
-    EXPECT_EQ(run.banked, 0);
-    EXPECT_TRUE(run.hero.has_key);
-    ASSERT_NE(run.thing_at({1, 0}), nullptr);
-    EXPECT_EQ(run.thing_at({1, 0})->kind, Thing::STAIRS);
-  }
-}
-
 TEST(TurnCellTest, TheLastTutorialFloorsStairsClearTheRunAndNothingElseActs) {
   game::Run run(8);
   testkit::lay_out(run, {"@Sg"});
