@@ -1,6 +1,7 @@
 // The Wizard struck: its teleport, the rubble and crates its hits bring down, its rubble broken, and its death.
 #include <algorithm>
 
+#include "core/bosses/necromancer.hpp"
 #include "core/bosses/wizard.hpp"
 #include "core/rules/events/heart_values.hpp"
 #include "core/rules/events/warden_events.hpp"
@@ -112,8 +113,9 @@ int64_t Wizard::hit_rubble(Run& run, const Thing& block, Array& events) {
 }
 
 void Wizard::_die(Run& run, Array& events, Point at) {
+  const Enemy body = *enemy(run);
   run.kills += 1;
-  std::erase_if(run.enemies, [this](const Enemy& body) { return body.id == enemy_id; });
+  std::erase_if(run.enemies, [this](const Enemy& e) { return e.id == enemy_id; });
   _set_phase(DEAD, "killed");
   cells.clear();
   if (mode == ARENA) {
@@ -123,8 +125,10 @@ void Wizard::_die(Run& run, Array& events, Point at) {
     return;
   }
   events.push_back(elite_dead_event(enemy_id, at, NO_KEY));
-  // A summon's reward is its Necromancer's to give.
-  if (mode != ROOM) return;
+  if (mode == SUMMON) {
+    Necromancer::summon_reward(run, body, events);
+    return;
+  }
   Turn::_prize(run, events, at, "elite", LOOT_COINS);
   run.elite_piece_drop(*this, at, events);
 }

@@ -65,6 +65,14 @@ std::vector<Point> Wizard::_spared(const Run& run, std::vector<Point> marked) co
   return marked;
 }
 
-std::vector<Point> Wizard::blast_lanes(const Run&) const { return {}; }
+std::vector<Point> Wizard::blast_lanes(const Run& run) const {
+  std::vector<Point> cells;
+  const Necromancer* necromancer = necromancer_of(run);
+  if (mode != SUMMON || !necromancer) return cells;
+  for (const std::vector<Point>& lane : necromancer->lanes_firing_in(run, WARN_TURNS)) {
+    cells.insert(cells.end(), lane.begin(), lane.end());
+  }
+  return cells;
+}
 
 }  // namespace game

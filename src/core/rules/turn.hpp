@@ -154,6 +154,9 @@ class Turn {
   static void _boss_act(Run& run, Array& events);
   // The enemy kind the boss's events carry: empty for Halbrand.
   static std::string _boss_tag(const Run& run);
+  // The Necromancer struck by "bump" or "throw"; true when that was his death, which is then settled.
+  static bool _necro_strike(Run& run, Array& events, std::string_view by);
+  static void _necro_dead(Run& run, Array& events);
 
   // The Warden: the end of his exchange, the hall's turn, the edge the hero hangs from and the turns lost to it.
   static void _warden_after(Run& run, Array& events, Warden& warden, bool lock_won);

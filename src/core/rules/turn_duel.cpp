@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/error_log.hpp"
+#include "core/bosses/necromancer.hpp"
 #include "core/rules/duel.hpp"
 #include "core/rules/events/duel_events.hpp"
 #include "core/rules/events/event_values.hpp"
@@ -235,11 +236,13 @@ void Turn::_finish_exchange(Run& run, Array& events) {
   if (!run.qte_pending()) _tail(run, events);
 }
 
-// Only the wall traps answer an exchange, and with grace: the world moves on the hero's moves alone.
+// Only the wall traps answer an exchange, with grace, and in the crypt the lanes' warning is shown again: the world
+// moves on the hero's moves alone.
 void Turn::_tail(Run& run, Array& events) {
   if (run.trace) _trace_exchange_end(run, "done");
   run.refresh_fog();
   _wall_traps_act(run, events, true);
+  if (const Necromancer* necromancer = necromancer_of(run)) necromancer->reshow_traps(run, events);
 }
 
 void Turn::_kill_and_rescan(Run& run, Array& events) {
@@ -256,8 +259,9 @@ void Turn::_kill(Run& run, Array& events, int64_t enemy_id, bool in_duel) {
   run.enemies.erase(found);
   if (in_duel) run.duel_enemy_id = Run::NO_ENEMY;
   events.push_back(kill_event(enemy.id, enemy.kind_name(), enemy.at));
-  // A summoned enemy leaves no drop.
-  if (!enemy.summoned) {
+  if (enemy.summoned) {
+    Necromancer::summon_reward(run, enemy, events);
+  } else {
     const DropRoll drop = Duel::roll_enemy_drop(run.dice, run.trace);
     events.push_back(drop_event(enemy.at, drop.what, drop.amount, "enemy"));
     _auto_pick(run, drop, enemy.at, events);

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "core/bosses/boss.hpp"
+#include "core/bosses/necromancer.hpp"
 #include "core/bosses/wizard.hpp"
 #include "core/rules/events/hero_events.hpp"
 #include "core/rules/events/refusal_events.hpp"
@@ -38,12 +39,9 @@ Answer engage_boss(Run& run, Array& events, int32_t dir) {
   return Answer::ENDED;
 }
 
-// Until the Necromancer fights back, a bump on his body is a bonk: a spent turn always gives an event, so that the
-// door records its letter. It holds his clock for the turn.
-
-Answer strike_necromancer(Run& run, Array& events, int32_t dir) {
-  bonk(events, run.hero.at, dir, "enemy");
-  return Answer::SPENT_NO_TICK;
+// A hit he survives holds his clock for the turn; his death ends the action.
+Answer strike_necromancer(Run& run, Array& events) {
+  return Turn::_necro_strike(run, events, "bump") ? Answer::ENDED : Answer::SPENT_NO_TICK;
 }
 
 Answer hit_rubble(Run& run, Array& events, Wizard& owner, const Thing& block) {
@@ -52,15 +50,23 @@ Answer hit_rubble(Run& run, Array& events, Wizard& owner, const Thing& block) {
 }
 
 // The Necromancer's lanes and clock come before the boss's turn that closes the world's answer.
-void necromancer_traps(Run&, Array&) {}
-void necromancer_clock(Run&, Array&) {}
+void necromancer_traps(Run& run, Array& events) {
+  if (Necromancer* necromancer = necromancer_of(run); necromancer && !run.over) necromancer->tick_traps(run, events);
+}
+
+void necromancer_clock(Run& run, Array& events) {
+  Necromancer* necromancer = necromancer_of(run);
+  if (!necromancer || run.over) return;
+  necromancer->tick_clock(run, events);
+  run.refresh_fog();
+}
 
 Answer bump_enemy(Run& run, Array& events, Enemy& enemy, int32_t dir) {
   if (Wizard* wizard = run.elite_of(enemy); wizard && wizard->hero_inside(run))
     return strike_wizard(run, events, *wizard);
   if (run.boss && run.boss->enemy_id == enemy.id) {
     if (run.boss->exchange_boss()) return engage_boss(run, events, dir);
-    if (run.boss->foe() == "necromancer") return strike_necromancer(run, events, dir);
+    if (necromancer_of(run)) return strike_necromancer(run, events);
   }
   return bonk(events, run.hero.at, dir, "enemy");
 }

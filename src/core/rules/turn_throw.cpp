@@ -1,4 +1,5 @@
 // Throwing a rock.
+#include "core/bosses/necromancer.hpp"
 #include "core/rules/events/heart_values.hpp"
 #include "core/rules/events/hit_events.hpp"
 #include "core/rules/events/item_events.hpp"
@@ -77,6 +78,7 @@ Array Turn::throw_rock(Run& run, int64_t dir) {
   const Point from = run.hero.at;
   const Flight flight = fly(run, from, way);
   Array events{throw_event(from, flight.to, way, flight.target ? flight.target->id : -1, flight.stop)};
+  bool tick = true;
   if (flight.target) {
     if (Wizard* wizard = run.elite_of(*flight.target)) {
       wizard->take_hit(run, events, "throw");
@@ -88,12 +90,16 @@ Array Turn::throw_rock(Run& run, int64_t dir) {
     } else if (is_warden(run, *flight.target)) {
       // A rock bounces off his armour.
       events.push_back(warden_throw_hit_event(flight.target->id, flight.target->life.current()));
+    } else if (is_boss_body(run, *flight.target) && necromancer_of(run)) {
+      // A hit he survives holds his clock for the turn; his death ends the action.
+      if (_necro_strike(run, events, "throw")) return events;
+      tick = false;
     } else if (!has_own_rules(run, *flight.target) && strike(events, *flight.target)) {
       _kill(run, events, flight.target->id, false);
     }
   }
   // The hero did not move: the skellies and the world answer, and no cell is handled.
-  _move_from(run, events, MOVE_ENEMIES, false);
+  _move_from(run, events, MOVE_ENEMIES, false, tick);
   return events;
 }
 

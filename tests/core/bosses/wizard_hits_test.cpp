@@ -220,15 +220,17 @@ TEST(WizardDeath, ARoomWizardDropsItsLootAndFiveCoins) {
   EXPECT_EQ(run.hero.gold, gold + Wizard::LOOT_COINS);
 }
 
-TEST(WizardDeath, ASummonedWizardIsOnlyToldDeadAndACrumbledOneEndsQuietly) {
+TEST(WizardDeath, ASummonedWizardGivesTheSummonRewardAndACrumbledOneEndsQuietly) {
   game::Run run(7);
   Wizard& wizard = summon_in_crypt(run);
   run.enemies.front().life = Life(4, 1);
   wizard.hp = 1;
   Array events;
   wizard.take_hit(run, events, "bump");
-  EXPECT_EQ(kinds_of(events), (std::vector<std::string>{"elite_hit", "elite_dead"}));
-  EXPECT_EQ(json_of({events[1]}), R"([{"kind":"elite_dead","id":9,"at":[4,0],"key":[-1,-1]}])");
+  EXPECT_EQ(kinds_of(events), (std::vector<std::string>{"elite_hit", "elite_dead", "summon_reward", "coin"}));
+  EXPECT_EQ(json_of({events[1], events[2]}),
+            R"([{"kind":"elite_dead","id":9,"at":[4,0],"key":[-1,-1]},)"
+            R"({"kind":"summon_reward","id":9,"enemy_kind":"wizard","at":[4,0],"what":"coin","amount":10}])");
 
   Wizard other = Wizard::summoned(10, {0, 4}, 4, 9);
   other._set_phase(Wizard::WARN, "aim_box");

@@ -362,7 +362,7 @@ TEST(TurnDuelTest, AMissedSkillIsStillSpent) {
   EXPECT_EQ(json_of(Turn::skill(run)), json_of(Array{rejected_event("skill", "used")}));
 }
 
-TEST(TurnDuelTest, ASummonedEnemyDiesWithoutADrop) {
+TEST(TurnDuelTest, ASummonedEnemyGivesTheSummonRewardInPlaceOfADrop) {
   struct Row {
     bool summoned;
     std::vector<std::string> kinds;
@@ -370,7 +370,7 @@ TEST(TurnDuelTest, ASummonedEnemyDiesWithoutADrop) {
   };
   const Row rows[] = {
       {false, {"kill", "drop", "coin", "duel_end"}, {"drop.enemy"}},
-      {true, {"kill", "duel_end"}, {}},
+      {true, {"kill", "summon_reward", "coin", "duel_end"}, {"summon_reward"}},
   };
   for (const Row& row : rows) {
     game::Run run(5);

@@ -12,34 +12,6 @@ namespace {
 
 using Kinds = std::vector<std::string>;
 
-// Bodies that will fight back once the Necromancer is in: for now each bump is a bonk, so its letter is recorded.
-// Goblin 1 south of the hero opens a duel whenever the world answers.
-TEST(TurnMoveTest, BumpsOnFightingBodiesAreBonksForNow) {
-  struct Case {
-    const char* name;
-    const char* reason;
-    bool world_answers;
-  };
-  const Case cases[] = {
-      {"the Necromancer", "enemy", true},
-  };
-  constexpr Point TARGET = {1, 0};
-  constexpr int64_t BODY = 9;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    game::Run run(4);
-    testkit::lay_out(run, {"@.", "g."});
-    run.enemies.push_back(Enemy::make_plain(Enemy::NECROMANCER, BODY, TARGET));
-    testkit::give_boss(run, "necromancer").enemy_id = BODY;
-    const Array events = Turn::move(run, DIR_E);
-    EXPECT_EQ(run.hero.at, (Point{0, 0}));
-    EXPECT_EQ(run.turn, 1);
-    ASSERT_FALSE(events.empty());
-    EXPECT_EQ(testkit::first_of(events, "bonk").get_text("reason"), c.reason);
-    EXPECT_EQ(testkit::kinds_of(events), c.world_answers ? Kinds({"bonk", "duel_start"}) : Kinds({"bonk"}));
-  }
-}
-
 TEST(TurnMoveTest, EveryBumpSpendsTheTurnAndTheWorldAnswers) {
   struct Case {
     const char* name;

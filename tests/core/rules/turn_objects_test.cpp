@@ -158,7 +158,7 @@ TEST(TurnThrow, ARockKillsOutsideADuel) {
   EXPECT_EQ(draw_labels(trace), (std::vector<std::string>{"drop.enemy"}));
 }
 
-TEST(TurnThrow, ASummonKilledByARockDropsNothing) {
+TEST(TurnThrow, ASummonKilledByARockGivesItsRewardAndNoDrop) {
   game::Run run(1);
   lay_out(run, {"@.k"});
   see_all(run);
@@ -169,8 +169,9 @@ TEST(TurnThrow, ASummonKilledByARockDropsNothing) {
   run.start_trace(trace);
   Array events = Turn::throw_rock(run, DIR_E);
   EXPECT_TRUE(has_kind(events, "kill"));
+  EXPECT_TRUE(has_kind(events, "summon_reward"));
   EXPECT_FALSE(has_kind(events, "drop"));
-  EXPECT_TRUE(draw_labels(trace).empty());
+  EXPECT_EQ(draw_labels(trace), std::vector<std::string>{"summon_reward"});
 }
 
 TEST(TurnThrow, TheWardensArmourTurnsTheRock) {

@@ -29,6 +29,8 @@ struct Start {
   int64_t warden_phase = 0;
   // The boss of an adventure; empty for one drawn from the seed.
   const char* adv_boss = "";
+  // A Necromancer fight in this phase; 0 for a run.
+  int64_t necromancer_phase = 0;
 };
 // From floor 4 the Wizard's arena comes first; from floor 5 with rooms, medallion floors whose interiors hold
 // Wizards.
@@ -54,7 +56,16 @@ constexpr Start STARTS[] = {{"endless", false, 1, false},
                             {"endless", false, 1, false, 0, false, 1},
                             {"endless", false, 1, true, 0, false, 2},
                             {"endless", false, 1, true, 0, false, 3},
-                            {"adventure", false, 6, true, 0, false, 0, "warden"}};
+                            {"adventure", false, 6, true, 0, false, 0, "warden"},
+                            // The Necromancer's boss floors in phases 1 to 3, his fights, and his adventure's last
+                            // floor.
+                            {"endless", false, 12, true},
+                            {"endless", false, 24, true},
+                            {"endless", false, 36, true},
+                            {"endless", false, 1, true, 0, false, 0, "", 1},
+                            {"endless", false, 1, true, 0, false, 0, "", 2},
+                            {"endless", false, 1, false, 0, false, 0, "", 3},
+                            {"adventure", false, 6, true, 0, false, 0, "necromancer"}};
 constexpr int64_t SEEDS = 12;
 constexpr int64_t MAX_ACTIONS = 400;
 
@@ -66,7 +77,8 @@ std::string start_text(const Start& start) {
          (start.halbrand_phase ? "_halbrand_phase_" + std::to_string(start.halbrand_phase) : "") +
          (start.wizard_fight ? "_wizard_fight" : "") +
          (start.warden_phase ? "_warden_phase_" + std::to_string(start.warden_phase) : "") +
-         (*start.adv_boss ? std::string("_vs_") + start.adv_boss : "");
+         (*start.adv_boss ? std::string("_vs_") + start.adv_boss : "") +
+         (start.necromancer_phase ? "_necromancer_phase_" + std::to_string(start.necromancer_phase) : "");
 }
 
 // The first event of the list that the catalogue does not describe, with its faults; empty when all conform.
@@ -89,13 +101,12 @@ TEST_P(TurnProperty, RandomPlayKeepsTheRulesAndReplaysToTheSameStates) {
     const Dict fight = start.halbrand_phase ? Dict{{"foe", "halbrand"}, {"phase", start.halbrand_phase}}
                        : start.warden_phase ? Dict{{"foe", "warden"}, {"phase", start.warden_phase}}
                        : start.wizard_fight ? Dict{{"foe", "wizard"}}
-                                            : Dict{};
+                       : start.necromancer_phase ? Dict{{"foe", "necromancer"}, {"phase", start.necromancer_phase}}
+                                                 : Dict{};
     game::Run run(seed, start.rooms, {}, "", start.floor, true, stats, fight, start.mode, start.adv_boss);
     testkit::RandomPlayer player(seed * 7919);
     std::vector<uint32_t> hashes;
-    // The Necromancer's floors still stand in: play stops before them.
-    auto unplayed_boss = [&run] { return run.is_boss_depth(run.depth) && run.boss_kind(run.depth) == "necromancer"; };
-    for (int64_t n = 0; n < MAX_ACTIONS && !run.over && !unplayed_boss(); ++n) {
+    for (int64_t n = 0; n < MAX_ACTIONS && !run.over; ++n) {
       const size_t letters = run.inputs.size();
       const Array events = player.play(run);
       ASSERT_EQ(nonconforming(events), "") << "after action " << n << " (" << run.inputs << ")";
