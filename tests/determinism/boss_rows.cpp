@@ -1,6 +1,5 @@
 // Rows of Halbrand's and the Warden's floors, fights and adventures: a random player's game in each, with the
-// letter, the state hash and the boss's signature after every step, stopping before the Necromancer's floors,
-// which still stand in.
+// letter, the state hash and the boss's signature after every step.
 #include <fmt/format.h>
 
 #include "core/replay/trace.hpp"
@@ -29,7 +28,6 @@ void boss_rows() {
       Run run(seed, false, {}, "", start.floor, true, Attributes::max_stats(), fight, mode, start.adventure);
       testkit::RandomPlayer player(seed, {.careful = true});
       for (int64_t n = 0; n < actions && !run.over; ++n) {
-        if (run.is_boss_depth(run.depth) && run.boss_kind(run.depth) == "necromancer") break;
         const size_t letters = run.inputs.size();
         player.play(run);
         if (run.inputs.size() == letters) continue;

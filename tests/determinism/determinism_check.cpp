@@ -21,6 +21,7 @@ int main() {
   game::determinism::play_rows();
   game::determinism::medallion_rows();
   game::determinism::boss_rows();
+  game::determinism::necromancer_rows();
   game::determinism::narration_rows();
   game::determinism::tutorial_rows();
   return 0;

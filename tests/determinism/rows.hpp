@@ -18,6 +18,7 @@ void run_rows();
 void play_rows();
 void medallion_rows();
 void boss_rows();
+void necromancer_rows();
 void narration_rows();
 void tutorial_rows();
 
