@@ -19,7 +19,7 @@ constexpr int64_t LETTERS = 300;
 // two grades keeps the hero alive long enough to take three floors.
 constexpr testkit::PlayHabits HABITS{.stairs_one_in = 80, .trip_steps = 40, .careful = true};
 
-// Runs of one kind, from consecutive seeds; a seed whose first floor holds a boss is passed over.
+// Runs of one kind, from consecutive seeds; a seed whose run records no letter is passed over.
 struct Batch {
   const char* mode;
   bool rooms;
@@ -34,11 +34,11 @@ struct Batch {
   int64_t phase = 1;
 };
 
-// Halbrand's floors of endless depths 8 and 20 and the Warden's of depths 16, 28 and 40, their fights in each phase
-// and the last floor of adventures against either are played to their end, and so are the fights against the
-// Wizard. Interiors matter only with rooms: from floor 5 the floors with rooms are medallion
-// floors, whose interiors hold Wizards; floor 4 of an endless run and floor 3 of an adventure are the Wizard's
-// arena. Seeds are negative or beyond 32 bits in some batches.
+// Halbrand's floors of endless depths 8 and 20, the Necromancer's of depths 12, 24 and 36 and the Warden's of
+// depths 16, 28 and 40, their fights in each phase and the last floor of adventures against each are played to
+// their end, and so are the fights against the Wizard. Interiors matter only with rooms: from floor 5 the floors
+// with rooms are medallion floors, whose interiors hold Wizards; floor 4 of an endless run and floor 3 of an
+// adventure are the Wizard's arena. Seeds are negative or beyond 32 bits in some batches.
 // clang-format off
 constexpr Batch BATCHES[] = {
     {"endless", false, true, 1, false, 1, 16},
@@ -78,6 +78,13 @@ constexpr Batch BATCHES[] = {
     {"endless", false, true, 1, true, 34001, 6, "warden", 2},
     {"endless", false, true, 1, true, -35001, 6, "warden", 3},
     {"adventure", false, true, 6, true, 36001, 8},
+    {"endless", false, true, 12, true, 31001, 8},
+    {"endless", false, true, 24, true, 32001, 4},
+    {"endless", false, true, 36, true, 33001, 4},
+    {"endless", false, true, 1, false, 34001, 6, "necromancer", 1},
+    {"endless", false, true, 1, true, 35001, 6, "necromancer", 2},
+    {"endless", false, true, 1, true, -36001, 6, "necromancer", 3},
+    {"adventure", false, true, 6, true, 37001, 8},
 };
 // clang-format on
 
@@ -86,10 +93,6 @@ std::string ending_note(const Recording& recording) {
   const std::string reach = recording.depth == recording.run.floor ? fmt::format("stays on depth {}", recording.depth)
                                                                    : fmt::format("reaches depth {}", recording.depth);
   if (recording.ending == "death") return fmt::format("# {}; the hero dies at letter {}", reach, letters);
-  if (recording.ending == "boss") {
-    return fmt::format("# {}; stops after {} letters, before the stairs to depth {}", reach, letters,
-                       recording.depth + 1);
-  }
   return fmt::format("# {} in {} letters", reach, letters);
 }
 
@@ -105,8 +108,7 @@ std::string corpus_text(std::map<std::string, Tally>& tallies) {
       "# Golden runs. Each replays from its header (start settings, start stats, debug edits), and after every\n"
       "# letter the run's state hash and the hash of the letter's events (their text form) must be the ones\n"
       "# stored beside it. A random player that heads for the stairs now and then chose the letters; a run ends\n"
-      "# after 300 letters, at the hero's death, at a won fight or adventure, or before the stairs to the\n"
-      "# Necromancer's floor.\n"
+      "# after 300 letters, at the hero's death, or at a won fight or adventure.\n"
       "# Written by make_run_corpus; the format is described in tests/corpus/corpus_text.hpp. Regenerate with\n"
       "#   cmake --build build/dev --target regenerate_run_corpus\n"
       "# only for a change of the rules that is meant, and say so in its commit.\n";
