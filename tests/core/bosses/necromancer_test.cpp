@@ -125,10 +125,17 @@ TEST(NecromancerSummons, ARaiseTopsUpToTheRosterOfHisPhase) {
 TEST(NecromancerSummons, SummonsRiseInTheNearestRoomsAwayFromTheHeroAndApart) {
   game::Run run(3);
   Necromancer& boss = testkit::open_crypt(run, {1, 1}, {2, 3});
+  Trace trace;
+  run.start_trace(trace);
+  const size_t before = trace.entries.size();
   // The hero stands in room 0, so only room 1 is open to them; no two stand side by side.
   const std::vector<Enemy> risen = boss._rise(run, {Enemy::SKELLY, Enemy::SKELLY, Enemy::SKELLY}, run.hero.at,
                                               {2, 3}, nullptr, 60);
   ASSERT_GE(risen.size(), 2u);
+  // One room needs no order; each place among several is a traced draw on dice.
+  const std::vector<std::string> labels = testkit::draw_labels_since(trace, before);
+  ASSERT_FALSE(labels.empty());
+  for (const std::string& label : labels) EXPECT_EQ(label, "necro_rise");
   for (size_t i = 0; i < risen.size(); ++i) {
     EXPECT_EQ(run.maze.room_of(risen[i].at), 1);
     EXPECT_EQ(risen[i].id, 60 + static_cast<int64_t>(i));
