@@ -11,7 +11,7 @@ inline constexpr uint32_t FNV1A32_PRIME = 16777619u;
 
 // FNV-1a 32 over bytes, continuing from start (a running hash carries on from its last value). Inline: the state
 // hash takes it over thousands of short pieces.
-inline uint32_t fnv1a32(std::string_view bytes, uint32_t start = FNV1A32_OFFSET) {
+constexpr uint32_t fnv1a32(std::string_view bytes, uint32_t start = FNV1A32_OFFSET) {
   uint32_t h = start;
   for (char c : bytes) {
     h ^= static_cast<uint8_t>(c);

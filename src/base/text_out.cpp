@@ -7,6 +7,38 @@
 
 namespace game {
 
+namespace {
+
+// FNV-1a's low byte moves on by itself: (h ^ b) * p brings nothing of h's upper bits into the low byte. So a piece
+// of n bytes taken from any running hash h ends at h * p^n plus a term set by h's low byte alone, and one multiply
+// and one look-up take the whole piece. The pieces kept are ", " with an item below SMALL_ITEMS: wall bytes,
+// masks and fog states.
+constexpr uint32_t SMALL_ITEMS = 16;
+
+struct ItemPiece {
+  uint32_t power = 1;                   // p^n
+  std::array<uint32_t, 256> term = {};  // by the running hash's low byte
+};
+
+constexpr std::array<ItemPiece, SMALL_ITEMS> item_pieces() {
+  std::array<ItemPiece, SMALL_ITEMS> pieces{};
+  for (uint32_t n = 0; n < SMALL_ITEMS; ++n) {
+    std::array<char, 4> text = {',', ' '};
+    size_t length = 2;
+    if (n >= 10) text[length++] = static_cast<char>('0' + n / 10);
+    text[length++] = static_cast<char>('0' + n % 10);
+    const std::string_view piece(text.data(), length);
+    ItemPiece& item = pieces[n];
+    for (size_t i = 0; i < length; ++i) item.power *= FNV1A32_PRIME;
+    for (uint32_t low = 0; low < 256; ++low) item.term[low] = fnv1a32(piece, low) - low * item.power;
+  }
+  return pieces;
+}
+
+constexpr std::array<ItemPiece, SMALL_ITEMS> ITEM_PIECES = item_pieces();
+
+}  // namespace
+
 void TextOut::number(int64_t n) {
   std::array<char, 24> digits{};
   const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), n);
@@ -43,11 +75,16 @@ void TextHash::byte_list(std::span<const uint8_t> items) {
   };
   take('[');
   for (size_t i = 0; i < items.size(); ++i) {
+    const uint8_t n = items[i];
+    if (i > 0 && n < SMALL_ITEMS) {
+      const ItemPiece& piece = ITEM_PIECES[n];
+      h = h * piece.power + piece.term[h & 0xffu];
+      continue;
+    }
     if (i > 0) {
       take(',');
       take(' ');
     }
-    const uint8_t n = items[i];
     if (n >= 100) take(static_cast<char>('0' + n / 100));
     if (n >= 10) take(static_cast<char>('0' + n / 10 % 10));
     take(static_cast<char>('0' + n % 10));

@@ -43,6 +43,24 @@ TEST(PartsOut, TheHashIsTheStringHashOfTheArraysTextForm) {
   EXPECT_EQ(hash.value(), string_hash(text_form(parts.array)));
 }
 
+TEST(PartsOut, ANumberListHashesAsItsTextAfterEveryRunningHash) {
+  // Each small item taken after items that leave every low byte of the running hash.
+  for (int32_t first = 0; first < 256; ++first) {
+    for (int32_t second = 0; second < 20; ++second) {
+      const std::vector<uint8_t> items = {static_cast<uint8_t>(first), static_cast<uint8_t>(second),
+                                          static_cast<uint8_t>(first), static_cast<uint8_t>(second)};
+      PartsArray parts;
+      PartsHash hash;
+      for (PartsOut* out : {static_cast<PartsOut*>(&parts), static_cast<PartsOut*>(&hash)}) {
+        out->open();
+        out->numbers(items);
+        out->close();
+      }
+      ASSERT_EQ(hash.value(), string_hash(text_form(parts.array))) << text_form(parts.array);
+    }
+  }
+}
+
 TEST(PartsOut, AnEmptyArrayHashesAsItsBrackets) {
   PartsHash hash;
   hash.open();
