@@ -15,6 +15,9 @@ inline constexpr int32_t DIR_W = 3;
 inline constexpr int32_t DIR_NONE = -1;
 inline constexpr std::array<int32_t, 4> DIRECTIONS = {DIR_N, DIR_E, DIR_S, DIR_W};
 
+// One of the four above; DIR_NONE and any other number are not.
+constexpr bool is_direction(int32_t d) { return d >= 0 && d < 4; }
+
 // The step of each direction, indexed by it.
 inline constexpr std::array<Point, 4> DELTA = {{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
 

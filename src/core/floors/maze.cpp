@@ -6,8 +6,6 @@
 namespace game {
 namespace {
 
-bool is_direction(int32_t d) { return d >= 0 && d < 4; }
-
 // Steps from `from` to every cell by index, -1 where unreachable, never entering a cell whose index `blocked`
 // accepts. The start is taken as it is: callers decide what a blocked start means.
 template <typename Blocked>
@@ -45,8 +43,6 @@ void Maze::resize(int32_t new_width, int32_t new_height) {
   room.clear();
 }
 
-int32_t Maze::dir_bit(int32_t d) { return is_direction(d) ? 1 << d : 0; }
-
 int32_t Maze::dir_opposite(int32_t d) { return is_direction(d) ? (d + 2) % 4 : DIR_NONE; }
 
 std::string_view Maze::dir_name(int32_t d) {
@@ -62,12 +58,6 @@ int32_t Maze::dir_between(Point a, Point b) {
   }
   return DIR_NONE;
 }
-
-bool Maze::in_bounds(Point cell) const { return cell.x >= 0 && cell.x < width && cell.y >= 0 && cell.y < height; }
-
-Point Maze::neighbor_cell(Point cell, int32_t d) const { return is_direction(d) ? cell + DELTA[d] : cell; }
-
-bool Maze::has_neighbor(Point cell, int32_t d) const { return is_direction(d) && in_bounds(neighbor_cell(cell, d)); }
 
 bool Maze::is_active(int32_t index) const {
   if (index < 0 || index >= cell_count()) return false;
@@ -126,11 +116,6 @@ CellSet Maze::wizard_cells() const {
     for (Point cell : room_cells(room_id)) cells.insert(idx(cell));
   }
   return cells;
-}
-
-bool Maze::is_open(Point cell, int32_t d) const {
-  if (!in_bounds(cell) || !has_neighbor(cell, d)) return false;
-  return (walls[idx(cell)] & dir_bit(d)) == 0;
 }
 
 void Maze::open_wall(Point cell, int32_t d) {

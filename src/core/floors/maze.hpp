@@ -119,6 +119,26 @@ class Maze {
   std::vector<Point> path(Point a, Point b) const;
 };
 
+// Inline: every search over the grid asks these at each step.
+inline int32_t Maze::dir_bit(int32_t d) { return is_direction(d) ? 1 << d : 0; }
+
+inline bool Maze::in_bounds(Point cell) const {
+  return cell.x >= 0 && cell.x < width && cell.y >= 0 && cell.y < height;
+}
+
+inline Point Maze::neighbor_cell(Point cell, int32_t d) const {
+  return is_direction(d) ? cell + DELTA[static_cast<size_t>(d)] : cell;
+}
+
+inline bool Maze::has_neighbor(Point cell, int32_t d) const {
+  return is_direction(d) && in_bounds(neighbor_cell(cell, d));
+}
+
+inline bool Maze::is_open(Point cell, int32_t d) const {
+  if (!in_bounds(cell) || !has_neighbor(cell, d)) return false;
+  return (walls[static_cast<size_t>(idx(cell))] & dir_bit(d)) == 0;
+}
+
 template <typename Visit>
 void Maze::each_room_cell(int32_t room_id, Visit visit) const {
   if (room_id < 0 || room_id >= static_cast<int64_t>(rooms.size())) return;
