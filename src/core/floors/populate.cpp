@@ -8,27 +8,44 @@
 namespace game {
 namespace {
 
-// One fill in progress: the maze, the cells the roll keeps clear and what has been placed so far.
+// One fill in progress: the maze, the cells the roll keeps clear and what has been placed so far. The cells are
+// marked by index, one byte per cell of the maze.
 struct Filling {
-  const Maze& maze;
-  CellSet links;     // door cells, an interior's arrival cell
-  CellSet reserved;  // the start, the markers and the link cells
-  CellSet safe;      // the start's open neighbours
-  CellSet enemy_cells;
-  PopulateResult result;
-  int64_t next_id = 1;
+  Filling(const Maze& maze, int64_t first_id)
+      : maze(maze),
+        links(static_cast<size_t>(maze.cell_count()), 0),
+        reserved(links),
+        safe(links),
+        enemy_cells(links),
+        next_id(first_id) {}
 
-  bool is_reserved(Point cell) const { return reserved.contains(maze.idx(cell)); }
-  bool is_safe(Point cell) const { return safe.contains(maze.idx(cell)); }
+  static void mark(const Maze& maze, std::vector<uint8_t>& cells, Point cell) {
+    if (maze.in_bounds(cell)) cells[static_cast<size_t>(maze.idx(cell))] = 1;
+  }
+  bool marked(const std::vector<uint8_t>& cells, Point cell) const {
+    return maze.in_bounds(cell) && cells[static_cast<size_t>(maze.idx(cell))] != 0;
+  }
+
+  bool is_link(Point cell) const { return marked(links, cell); }
+  bool is_reserved(Point cell) const { return marked(reserved, cell); }
+  bool is_safe(Point cell) const { return marked(safe, cell); }
   bool has_thing(Point cell) const { return result.things.contains(maze.idx(cell)); }
-  bool has_enemy(Point cell) const { return enemy_cells.contains(maze.idx(cell)); }
+  bool has_enemy(Point cell) const { return marked(enemy_cells, cell); }
 
   void put(int32_t kind, Point cell) { result.things[maze.idx(cell)] = Thing::make(kind, cell); }
   void add_enemy(Enemy enemy) {
-    enemy_cells.insert(maze.idx(enemy.at));
+    mark(maze, enemy_cells, enemy.at);
     result.enemies.push_back(std::move(enemy));
     ++next_id;
   }
+
+  const Maze& maze;
+  std::vector<uint8_t> links;     // door cells, an interior's arrival cell
+  std::vector<uint8_t> reserved;  // the start, the markers and the link cells
+  std::vector<uint8_t> safe;      // the start's open neighbours
+  std::vector<uint8_t> enemy_cells;
+  PopulateResult result;
+  int64_t next_id = 1;
 };
 
 bool opens_outside(const Maze& maze, Point cell, int32_t room_id) {
@@ -49,7 +66,7 @@ int32_t roll_cells(Rng& rng, Filling& filling, int64_t depth, int32_t max_crates
   int32_t enemy_cooldown = 0;
   int32_t trap_cooldown = 0;
   int32_t crates = 0;
-  CellSet rooms_with_enemy;
+  std::vector<uint8_t> rooms_with_enemy(maze.rooms.size(), 0);
 
   for (int32_t index = 0; index < maze.cell_count(); ++index) {
     const Point cell = maze.cell_at(index);
@@ -68,13 +85,13 @@ int32_t roll_cells(Rng& rng, Filling& filling, int64_t depth, int32_t max_crates
     } else if (face < enemy_end) {
       // A large room gets at most one enemy from the roll, always a goblin.
       const int32_t large_room = maze.large_room_of(cell);
-      const bool room_free = large_room < 0 || !rooms_with_enemy.contains(large_room);
+      const bool room_free = large_room < 0 || rooms_with_enemy[static_cast<size_t>(large_room)] == 0;
       if (enemy_cooldown == 0 && !safe && room_free) {
         enemy_cooldown = Populate::SPAWN_COOLDOWN;
         if (large_room < 0) {
           filling.add_enemy(Populate::spawn_enemy(rng, maze, filling.next_id, cell, depth));
         } else {
-          rooms_with_enemy.insert(large_room);
+          rooms_with_enemy[static_cast<size_t>(large_room)] = 1;
           filling.add_enemy(Enemy::make_goblin(filling.next_id, cell, depth));
         }
       }
@@ -163,8 +180,8 @@ void wall_trap(Rng& rng, Filling& filling, int32_t room_id) {
   std::vector<WallTrap> candidates;
   std::vector<WallTrap> clean;
   for (Lane& lane : room_lanes(maze.rooms[static_cast<size_t>(room_id)])) {
-    const bool holds_link = std::any_of(lane.cells.begin(), lane.cells.end(),
-                                        [&](Point cell) { return filling.links.contains(maze.idx(cell)); });
+    const bool holds_link =
+        std::any_of(lane.cells.begin(), lane.cells.end(), [&](Point cell) { return filling.is_link(cell); });
     if (holds_link) continue;
     const bool is_clean = std::none_of(lane.cells.begin(), lane.cells.end(),
                                        [&](Point cell) { return opens_outside(maze, cell, room_id); });
@@ -209,15 +226,11 @@ Enemy Populate::spawn_enemy(Rng& rng, const Maze& maze, int64_t new_id, Point ce
 
 PopulateResult Populate::fill(Rng& rng, const Maze& maze, int64_t depth, int64_t first_id, int32_t max_crates,
                               const std::vector<Point>& links) {
-  Filling filling{maze, {}, {}, {}, {}, {}, first_id};
-  for (Point cell : links) {
-    if (maze.in_bounds(cell)) filling.links.insert(maze.idx(cell));
-  }
+  Filling filling(maze, first_id);
+  for (Point cell : links) Filling::mark(maze, filling.links, cell);
   filling.reserved = filling.links;
-  for (Point cell : {maze.start, maze.key, maze.stairs}) {
-    if (maze.in_bounds(cell)) filling.reserved.insert(maze.idx(cell));
-  }
-  for (Point cell : maze.open_neighbors(maze.start)) filling.safe.insert(maze.idx(cell));
+  for (Point cell : {maze.start, maze.key, maze.stairs}) Filling::mark(maze, filling.reserved, cell);
+  for (Point cell : maze.open_neighbors(maze.start)) Filling::mark(maze, filling.safe, cell);
 
   if (roll_cells(rng, filling, depth, max_crates) == 0) guaranteed_crate(rng, filling);
   for (int32_t room_id = 0; room_id < static_cast<int64_t>(maze.rooms.size()); ++room_id) {
