@@ -29,9 +29,10 @@ void CutCells::survey(const Maze& maze, const std::vector<uint8_t>& member) {
       const int32_t top = stack_.back();
       if (tried_[top] < 4) {
         const int32_t d = tried_[top]++;
+        // The wall first: most are closed, and the cell's place is worked out only behind an open one.
+        if ((maze.walls[static_cast<size_t>(top)] & (1 << d)) != 0) continue;
         const Point to = maze.cell_at(top) + DELTA[static_cast<size_t>(d)];
-        const bool inside = to.x >= 0 && to.x < maze.width && to.y >= 0 && to.y < maze.height;
-        if ((maze.walls[static_cast<size_t>(top)] & (1 << d)) != 0 || !inside) continue;
+        if (to.x < 0 || to.x >= maze.width || to.y < 0 || to.y >= maze.height) continue;
         const int32_t next = maze.idx(to);
         if (member[next] == 0) continue;
         if (order_[next] < 0) {
