@@ -12,13 +12,17 @@ template <typename Blocked>
 std::vector<int32_t> steps_from(const Maze& maze, Point from, Blocked blocked) {
   std::vector<int32_t> steps(static_cast<size_t>(maze.cell_count()), -1);
   if (!maze.in_bounds(from)) return steps;
-  std::vector<Point> queue{from};
+  std::vector<Point> queue;
+  queue.reserve(static_cast<size_t>(maze.cell_count()));
+  queue.push_back(from);
   steps[maze.idx(from)] = 0;
   for (size_t head = 0; head < queue.size(); ++head) {
     const Point cell = queue[head];
     const int32_t next_step = steps[maze.idx(cell)] + 1;
+    // Every queued cell lies on the grid, so an open wall needs only a neighbour behind it.
+    const uint8_t walls = maze.walls[static_cast<size_t>(maze.idx(cell))];
     for (int32_t d : DIRECTIONS) {
-      if (!maze.is_open(cell, d)) continue;
+      if ((walls & Maze::dir_bit(d)) != 0 || !maze.has_neighbor(cell, d)) continue;
       const Point neighbor = maze.neighbor_cell(cell, d);
       const int32_t index = maze.idx(neighbor);
       if (steps[index] >= 0 || blocked(index)) continue;

@@ -49,9 +49,9 @@ struct Filling {
 };
 
 bool opens_outside(const Maze& maze, Point cell, int32_t room_id) {
-  const std::vector<Point> neighbors = maze.open_neighbors(cell);
-  return std::any_of(neighbors.begin(), neighbors.end(),
-                     [&](Point neighbor) { return maze.room_of(neighbor) != room_id; });
+  return std::any_of(DIRECTIONS.begin(), DIRECTIONS.end(), [&](int32_t d) {
+    return maze.is_open(cell, d) && maze.room_of(maze.neighbor_cell(cell, d)) != room_id;
+  });
 }
 
 int64_t pick_index(Rng& rng, size_t count) { return rng.range(0, static_cast<int64_t>(count) - 1); }
