@@ -155,11 +155,14 @@ void _skelly_step(Run& run, Array& events, Enemy& skelly) {
     turn_to(events, skelly, back);
     return;
   }
-  Array rejected;
-  for (int32_t d : DIRECTIONS) {
-    if (d != wanted && _patrol_open(run, cell, d)) rejected.emplace_back(choice("move", d));
+  // Only a trace lists the moves the patrol passed over.
+  if (run.trace) {
+    Array rejected;
+    for (int32_t d : DIRECTIONS) {
+      if (d != wanted && _patrol_open(run, cell, d)) rejected.emplace_back(choice("move", d));
+    }
+    decide(run, skelly, choice("move", wanted), reason, std::move(rejected));
   }
-  decide(run, skelly, choice("move", wanted), reason, std::move(rejected));
   skelly.at = ahead;
   skelly.dir = wanted;
   skelly.moved_this_turn = true;
