@@ -11,6 +11,7 @@ const Value NULL_VALUE;
 }  // namespace
 
 Dict::Dict(std::initializer_list<Entry> entries) {
+  entries_.reserve(entries.size());
   for (const Entry& entry : entries) set(entry.first, entry.second);
 }
 
