@@ -1,24 +1,10 @@
 #include "core/bosses/wizard.hpp"
 
-#include <fmt/format.h>
-#include <iterator>
-
-#include "base/text_form.hpp"
-#include "base/value.hpp"
+#include "base/text_out.hpp"
 #include "core/bosses/necromancer.hpp"
 #include "core/floors/maze.hpp"
 
 namespace game {
-namespace {
-
-Value cell_list(const std::vector<Point>& cells) {
-  Array items;
-  items.reserve(cells.size());
-  for (Point cell : cells) items.emplace_back(cell);
-  return Value(std::move(items));
-}
-
-}  // namespace
 
 Wizard Wizard::in_room(const Maze& maze, int32_t room_id, int64_t enemy_id, Point cell) {
   Wizard wizard;
@@ -59,14 +45,27 @@ std::vector<Point> Wizard::sides_abs(int32_t side_number) const {
 }
 
 std::string Wizard::signature() const {
-  std::string text = fmt::format("{}{}{}{}{}{}{}{}{}", hp, side, phase, wait, pattern, text_form(cell_list(cells)),
-                                 last, text_form(Value(combo)), text_form(cell_list(rubble)));
+  return text_of([&](TextOut& out) { write_signature(out); });
+}
+
+void Wizard::write_signature(TextOut& out) const {
+  out.number(hp);
+  out.number(side);
+  out.write(phase);
+  out.number(wait);
+  out.write(pattern);
+  out.list(cells);
+  out.write(last);
+  out.flag(combo);
+  out.list(rubble);
   if (mode == ROOM) {
-    fmt::format_to(std::back_inserter(text), "r{}{}{}", room_id, text_form(Value(origin)), text_form(Value(engaged)));
+    out.write("r");
+    out.number(room_id);
+    out.point(origin);
+    out.flag(engaged);
   } else if (mode == SUMMON) {
-    text += "n";
+    out.write("n");
   }
-  return text;
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 
 #include "base/point.hpp"
 #include "base/rng.hpp"
+#include "base/text_out.hpp"
 #include "core/rules/enemy.hpp"
 #include "core/rules/thing_map.hpp"
 
@@ -127,6 +128,7 @@ class Wizard {
   int32_t cadence() const;
   // The controller's part of the run's state hash.
   std::string signature() const;
+  void write_signature(TextOut& out) const;
 
   // The cells of the area a pattern marks, relative cells of a size x size area in row-major order; none for a
   // name it does not know.

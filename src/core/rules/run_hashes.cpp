@@ -103,7 +103,7 @@ void Run::_write_state(PartsOut& out) const {
     out.close();
   }
   if (qte_pending()) _write_qte(out);
-  for (const Wizard& elite : elites) out.text(elite.signature());
+  for (const Wizard& elite : elites) out.signature(elite);
   if (!interiors.empty()) _write_other_levels(out);
   if (is_fight()) {
     out.open();
@@ -151,7 +151,7 @@ void Run::_write_other_levels(PartsOut& out) const {
     out.open();
     out.number(stashed_floor_hash(stashed));
     out.numbers(stashed.fog.state);
-    for (const Wizard& elite : stashed.elites) out.text(elite.signature());
+    for (const Wizard& elite : stashed.elites) out.signature(elite);
     out.close();
   }
   out.close();
