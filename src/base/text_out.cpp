@@ -40,6 +40,12 @@ constexpr std::array<ItemPiece, SMALL_ITEMS> ITEM_PIECES = item_pieces();
 }  // namespace
 
 void TextOut::number(int64_t n) {
+  // Most numbers of the hashed records are a single digit.
+  if (n >= 0 && n < 10) {
+    const char digit = static_cast<char>('0' + n);
+    write(std::string_view(&digit, 1));
+    return;
+  }
   std::array<char, 24> digits{};
   const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), n);
   write(std::string_view(digits.data(), static_cast<size_t>(end - digits.data())));
