@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "core/replay/trace.hpp"
 #include "core/rules/mode.hpp"
 #include "core/rules/run.hpp"
+#include "fixture_lines.hpp"
 #include "turn_kit.hpp"
 
 namespace game {
@@ -182,13 +182,6 @@ Array scripted_action(Run& run) {
   return run.move(DIR_N);
 }
 
-std::vector<std::string> read_lines(const std::string& path) {
-  std::ifstream in(path);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 // The whole fight, action by action, as the game log writes its events. When a change is meant, the test writes
 // the new fight where its failure says; replacing the fixture with it is part of that change.
 TEST(TurnBoss, AWholeFightPlayedByAScriptedPlayer) {
@@ -202,17 +195,7 @@ TEST(TurnBoss, AWholeFightPlayedByAScriptedPlayer) {
     lines.push_back(run.inputs.substr(run.inputs.size() - 1) + " " + testkit::json_of(events));
   }
   EXPECT_TRUE(run.cleared);
-  const std::vector<std::string> expected = read_lines(GAME_FIXTURES "/halbrand_fight.txt");
-  if (lines != expected) {
-    const std::string written = ::testing::TempDir() + "halbrand_fight.txt";
-    std::ofstream out(written);
-    for (const std::string& line : lines) out << line << "\n";
-    ADD_FAILURE() << "the fight differs from tests/fixtures/halbrand_fight.txt; it is written to " << written;
-  }
-  for (size_t i = 0; i < std::min(lines.size(), expected.size()); ++i) {
-    ASSERT_EQ(lines[i], expected[i]) << "action " << i;
-  }
-  EXPECT_EQ(lines.size(), expected.size());
+  testkit::expect_fixture_lines(lines, "halbrand_fight.txt");
 }
 
 }  // namespace
