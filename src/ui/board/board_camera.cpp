@@ -6,12 +6,11 @@
 #include "core/rules/duel.hpp"
 #include "core/rules/run.hpp"
 #include "ui/board/board_renderer.hpp"
+#include "ui/board/smoothstep.hpp"
 
 namespace game {
 
 namespace {
-
-double smoothstep(double k) { return k * k * (3.0 - 2.0 * k); }
 
 Vec2 toward(Vec2 from, Vec2 to, double s) {
   return {static_cast<float>(from.x + (to.x - from.x) * s), static_cast<float>(from.y + (to.y - from.y) * s)};

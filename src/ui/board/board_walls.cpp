@@ -5,6 +5,7 @@
 
 #include "core/rules/run.hpp"
 #include "ui/board/board_renderer.hpp"
+#include "ui/board/smoothstep.hpp"
 
 namespace game {
 
@@ -14,8 +15,6 @@ Vec2 corner_of(Point cell, Vec2 origin) {
   return {static_cast<float>(cell.x * BoardRenderer::CELL) + origin.x,
           static_cast<float>(cell.y * BoardRenderer::CELL) + origin.y};
 }
-
-float smoothstep(float k) { return k * k * (3.0f - 2.0f * k); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "ui/board/board_hash.hpp"
+#include "ui/board/smoothstep.hpp"
 #include "ui/board/wall_geometry.hpp"
 
 namespace game {
@@ -20,8 +21,6 @@ constexpr int64_t UNIQUE_FLIP_SALT = 920;
 constexpr int64_t UNIQUE_FLIP_V_SALT = 930;
 constexpr int32_t UNIQUE_ROW = -7;
 constexpr int32_t UNIQUE_PROP_SHIFT = 100;
-
-double smoothstep(double t) { return t * t * (3.0 - 2.0 * t); }
 
 int32_t coord(Point p, int32_t axis) { return axis == 0 ? p.x : p.y; }
 
