@@ -1,6 +1,7 @@
 #include "base/error_log.hpp"
 
 #include <cstdio>
+#include <mutex>
 #include <utility>
 
 namespace game {
@@ -20,6 +21,12 @@ std::string titled(std::string_view text) {
   return line;
 }
 
+// The headless tools report from worker threads.
+std::mutex& log_lock() {
+  static std::mutex lock;
+  return lock;
+}
+
 ErrorLogCapture*& active_capture() {
   static ErrorLogCapture* capture = nullptr;
   return capture;
@@ -30,6 +37,7 @@ ErrorLogCapture*& active_capture() {
 void ErrorLog::set_title(std::string new_title) { title_text() = std::move(new_title); }
 
 void ErrorLog::report(std::string_view text) {
+  const std::lock_guard hold(log_lock());
   if (ErrorLogCapture* capture = active_capture()) {
     capture->texts_.emplace_back(text);
     return;
@@ -37,7 +45,10 @@ void ErrorLog::report(std::string_view text) {
   std::fputs(titled(text).c_str(), stderr);
 }
 
-void ErrorLog::print(std::string_view text) { std::fputs(titled(text).c_str(), stdout); }
+void ErrorLog::print(std::string_view text) {
+  const std::lock_guard hold(log_lock());
+  std::fputs(titled(text).c_str(), stdout);
+}
 
 ErrorLogCapture::ErrorLogCapture() : outer_(active_capture()) { active_capture() = this; }
 

@@ -1,0 +1,33 @@
+# Runs each line of the goldens list, "<fixture> <tool> <arguments...>", and compares the tool's output with
+# tests/fixtures/tools/<fixture>; with -DWRITE=1 it writes the fixtures instead. The browser build runs the same
+# list through Node.js.
+# Run as a script: cmake -DLIST=<list> -DBIN=<programs' folder> [-DRUNNER=node] [-DSUFFIX=.js] [-DWRITE=1] -P this.
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/tool_output.cmake)
+
+get_filename_component(fixtures "${LIST}" DIRECTORY)
+file(STRINGS "${LIST}" lines)
+set(failed "")
+foreach(line ${lines})
+  string(REPLACE " " ";" words "${line}")
+  list(POP_FRONT words fixture tool)
+  tool_output("${BIN}/${tool}${SUFFIX}" "${words}" code output)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "'${line}' exited with ${code}: ${tool_errors}")
+  endif()
+  if(WRITE)
+    file(WRITE "${fixtures}/${fixture}" "${output}")
+    continue()
+  endif()
+  file(READ "${fixtures}/${fixture}" expected)
+  if(NOT output STREQUAL expected)
+    file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/${fixture}" "${output}")
+    list(APPEND failed "${line}: differs from tests/fixtures/tools/${fixture}; written to ${CMAKE_CURRENT_BINARY_DIR}/${fixture}")
+  endif()
+endforeach()
+if(failed)
+  string(REPLACE ";" "\n" failed "${failed}")
+  message(FATAL_ERROR "${failed}")
+endif()
+list(LENGTH lines count)
+message(STATUS "${count} tool outputs match their fixtures")
