@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -40,14 +41,19 @@ struct Floater {
   float rise = 0.0f;
   bool center = false;
   bool screen = false;
+  // The id of the view it follows (0 the hero), at that view's position plus off; -1 follows none.
+  int64_t actor = -1;
+  Vec2 off;
 };
 
-// An arrow, a thrown item or a lobbed bomb in flight, between two world pixel points.
+// An arrow, a thrown item or a lobbed bomb in flight, between two world pixel points of cell corners.
 struct Shot {
   Vec2 from;
   Vec2 to;
   double t0 = 0.0;
   double dur = 0.0;
+  // An arrow flies in its direction; a thrown item's bolt has none.
+  int32_t dir = -1;
 };
 
 }  // namespace game

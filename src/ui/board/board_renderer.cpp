@@ -27,7 +27,7 @@ Fog revealed_fog(const Maze& maze) {
 
 }  // namespace
 
-BoardRenderer::BoardRenderer() : Node("BoardRenderer") {}
+BoardRenderer::BoardRenderer() : Node("BoardRenderer"), looks(static_cast<int64_t>(fresh_seed())) {}
 
 void BoardRenderer::bind(const Run& run, bool intro) {
   run_ = &run;
@@ -142,16 +142,6 @@ void BoardRenderer::_reconcile() {
   duel_id = _focus_id();
   _wd_fall_t.clear();
   _resync_warden_marks();
-}
-
-double BoardRenderer::play(const Array& /*events*/) {
-  const double length = 0.0;
-  _at(length, [this] {
-    _reconcile();
-    if (hud != nullptr) hud->sync_all();
-  });
-  busy_until = std::max(busy_until, now + length);
-  return length;
 }
 
 void BoardRenderer::_at(double t_rel, std::function<void()> f) { timeline_.at(now + std::max(0.0, t_rel), std::move(f)); }

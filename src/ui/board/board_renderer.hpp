@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "base/point.hpp"
+#include "base/rng.hpp"
 #include "base/value.hpp"
 #include "core/floors/fog.hpp"
 #include "core/floors/maze.hpp"
 #include "core/rules/enemy.hpp"
+#include "core/rules/game_event.hpp"
+#include "core/rules/life.hpp"
 #include "core/rules/thing_map.hpp"
 #include "platform/color.hpp"
 #include "platform/node.hpp"
@@ -140,7 +143,108 @@ class BoardRenderer : public Node {
   void _hold_read(double t);
   // Holds reading for the delay and puts the text on the strip from now plus the delay.
   void _toast(std::string text, double t_rel);
+  // What waits on the timeline, for tools and tests that step the clock from one step to the next.
+  const Timeline& timeline() const { return timeline_; }
   size_t _toast_cap() const { return zoom > 1.0 ? ToastStrip::ZOOMED_MAX : ToastStrip::TOAST_MAX; }
+  // A sound role at the delay, and a call on the HUD at the delay (none while no HUD is set).
+  void _sound_at(double t_rel, std::string_view role);
+  void _hud_at(double t_rel, std::function<void(HudPort&)> call);
+
+  // ---- Views, hits, duels and level fades: presentation only, never the run. ----
+
+  // The view of an enemy id; made at the cell with that kind and the run enemy's pips when there is none.
+  ActorView& _enemy_view(int64_t id, std::string_view kind, Point cell);
+  // The hero (id 0) or an enemy's view, or none.
+  ActorView* _view_of(int64_t id);
+  // The cell of the enemy's view, else the hero's.
+  Point _enemy_cell(int64_t id) const;
+  // East mirrors the sprite (sprites face west), west unmirrors it, other directions leave it.
+  static void _face(ActorView& view, int32_t dir);
+  // "halbrand", "necromancer" or "warden"; "halbrand" without a run or a boss.
+  std::string _boss_kind() const;
+  bool _necro_fight() const;
+  // The cells of an array of cells; empty for anything else.
+  static std::vector<Point> _cells_of(const Value& value);
+  // The event's pips when it has them, else the run enemy's, else none.
+  std::vector<HeartView> _pips_for(int64_t id, const Value& pips) const;
+
+  void _hit(const GameEvent& event, double t);
+  void _shield_break_shake(const GameEvent& event, double t);
+  // A big slash of the skill starts within 0.25 s of the delay: it already marks the hit.
+  bool _skill_hit_pending(double t) const;
+
+  // Opens the duel presentation; runs as a timeline step. Missing cells are the hero's and the enemy view's.
+  void _start_duel(int64_t id, std::optional<Point> hero_cell = {}, std::optional<Point> enemy_cell = {},
+                   const Value& pips = {});
+  void _end_duel(bool zoom_out = true);
+  // Tells that dim the board around the hero.
+  static bool _tell_dims(std::string_view slot);
+
+  void _set_key_held(bool held);
+  void _set_pieces(int64_t held);
+  bool _medallion_floor() const;
+  bool _medallion_look() const;
+  // The floor's key shows as a whole medallion: the medallion look on a floor without pieces.
+  bool _key_medallion() const;
+  bool _medallion_shown_whole() const;
+  bool _trapdoor_open() const;
+  std::string_view _piece_path() const;
+  // "unvisited", "visited" or "cleared" for the interior whose door is on the cell; "unvisited" for none.
+  std::string door_state_at(Point cell) const;
+
+  // 0 outside the level fade; rises to 1 at its middle and falls back to 0 at its end.
+  double fade_alpha() const;
+  // The level swap at the fade's peak: the floor again without the banner, the HUD and the toasts anew.
+  void _swap_level();
+  // The floor swap when the closing wipe has closed after a descent.
+  void _swap_floor();
+  double _transition_dur() const;
+  void _die();
+  // "debug: edit", or "debug: " and the first changes with " +%d more" past EDIT_TOAST_MAX.
+  static std::string edit_toast(const Array& changes);
+
+  // Presentation randomness (slash mirrors), never the run's generators.
+  Rng looks;
+
+  // ---- Effect makers, boss moves and screen queries. ----
+
+  void _fx_at(std::string_view key, Point cell, double t, bool flip_h = false, bool flip_v = false);
+  // Dust on the cell left, at once, by the direction of the move.
+  void _dust(Point cell, int32_t dir);
+  // Pictures kept on a cell until the delay: an item with its shadow, a plain sprite, a crate.
+  void _ghost(std::string_view key, Point cell, double t);
+  void _ghost_tile(std::string_view key, Point cell, double t);
+  void _ghost_crate(Point cell, double t);
+  // The dropped heart, armour or coin pops out of the cell, then sparkles.
+  void _drop_pop(const GameEvent& event, double t);
+  // A word over the cell; with an actor id it follows that view.
+  void _float_text(Point cell, std::string text, double t, std::string font = "font_black", int64_t actor = -1);
+  // The alert icon over the cell, riding on the view of the actor id when one is given.
+  void _alert_icon(Point cell, double t, int64_t actor = -1);
+  // A word across the middle of the board's top, in screen space.
+  void _screen_word(std::string text, double t);
+  Vec2 floater_pos(const Floater& floater);
+
+  // The hero falls through the Warden's broken floor and climbs back: the drop and the climb times.
+  std::pair<double, double> _wd_edge_fall(Point hole, Point rim, double t);
+  // The hero glides onto the hole from the delay, drops and stays hidden for the fall, then hops out to the
+  // cell; the drop and the climb times.
+  std::pair<double, double> _drop_through(Point hole, Point out, double t);
+  // An enemy turns toward the hero's column.
+  void _face_hero(ActorView& view) const;
+  // The Necromancer sinks, jumps and fades in.
+  void _necro_teleport(int64_t id, Point from, Point to, double t);
+  double actor_alpha(const ActorView& view) const;
+
+  RectF _local_rect(RectF world) const;
+  RectF cell_screen_rect(Point cell) const;
+  Vec2 cell_screen_px(Point cell) const;
+  RectF hero_screen_rect();
+  Vec2 hero_screen_px();
+  // Empty unless the Necromancer's view is on the board.
+  RectF necro_screen_rect();
+  // The unit step from the hero toward the duel enemy; (0, 0) without a duel.
+  Point duel_dir() const;
 
   // ---- Set by the play scene. ----
 
@@ -212,6 +316,7 @@ class BoardRenderer : public Node {
   std::map<int32_t, bool> _warn_lane_wall;
   std::vector<Point> _blast_hold;
   double _blast_hold_t0 = PAST;
+  bool _blast_hold_fast = false;
   std::map<int64_t, std::pair<double, double>> _fade_in;
   std::vector<Point> _wd_pools;
   std::vector<Dict> _wd_bombs;
@@ -379,6 +484,14 @@ class BoardRenderer : public Node {
   void _bind_floor(bool intro);
   void _intro_banner();
   void _new_enemy_view(const Enemy& enemy);
+  // Clears the warnings at a batch's start; the blasted cells among them keep blinking until their blast.
+  void _clear_warnings(const std::vector<Point>& blasted);
+  // An enemy's name in the exchange sentences: by its view's kind, else the live enemy's.
+  std::string _enemy_name(int64_t id) const;
+  void _hero_hit(const GameEvent& event, double t);
+  void _enemy_hit(const GameEvent& event, double t);
+  // A slash on the cell, mirrored at random.
+  void _slash(Point cell, double t);
   int64_t _focus_id() const;
   void _reconcile();
   bool _floor_is_bound() const;
@@ -409,9 +522,9 @@ class BoardRenderer : public Node {
   Vec2 _hero_clamp(Vec2 target, Point hp) const;
   Vec2 _floor_clamp(Vec2 target) const;
   void _start_glide();
-  // Places of the Warden's marks and the HUD's boss target; they do nothing until those pieces of the board are built.
+  // The Warden's marks; nothing until that piece of the board is built.
   void _resync_warden_marks() {}
-  void _write_hud_targets() {}
+  void _write_hud_targets();
 
   const Run* run_ = nullptr;
   std::optional<Fog> reveal_fog_;

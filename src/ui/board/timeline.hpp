@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace game {
@@ -24,6 +25,10 @@ class Timeline {
   // Drops every pending step; the sequence goes on.
   void clear() { heap_.clear(); }
   bool empty() const { return heap_.empty(); }
+  // The time of the earliest step; none while nothing waits.
+  std::optional<double> next_due() const {
+    return heap_.empty() ? std::nullopt : std::optional<double>(heap_.front().t);
+  }
   size_t size() const { return heap_.size(); }
 
  private:
