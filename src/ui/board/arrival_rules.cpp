@@ -1,4 +1,4 @@
-// What appearing enemies, chases and archers schedule, and the end of a run and a debug edit.
+// What appearing and falling enemies, chases and archers schedule, and the end of a run and a debug edit.
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -78,6 +78,20 @@ void shot(B& b, const GameEvent& e, Batch& batch) {
   batch.t += ARROW_RELEASE + flight;
 }
 
+// A plain enemy falls: its view goes just after the blow, the poof follows.
+void kill(B& b, const GameEvent& e, Batch& batch) {
+  const double t = batch.t;
+  const int64_t id = e.get_int("id");
+  const Point at = e.get_point("at");
+  b._fx_at("effects.enemy_dead", at, t);
+  b._fx_at("effects.poof", at, t + 0.15);
+  if (const auto view = b.enemies.find(id); view != b.enemies.end()) view->second.remove_t = b.now + t + 0.06;
+  set_chase(b, id, false, t);
+  b._sound_at(t, "enemy_death");
+  b._hud_at(t, [](HudPort& h) { h.sync_kills(); });
+  batch.t += 0.35;
+}
+
 void death(B& b, const GameEvent&, Batch& batch) {
   const double t = batch.wait();
   b._at(t, [&b] { b._die(); });
@@ -97,13 +111,14 @@ void debug_edit(B& b, const GameEvent& e, Batch& batch) {
   b._toast(B::edit_toast(changes != nullptr ? *changes : Array{}), batch.t);
 }
 
-constexpr std::array<KindRules, 9> RULES{{
+constexpr std::array<KindRules, 10> RULES{{
     {"spawn", spawn},
     {"chase_start", chase_start},
     {"chase_lost", chase_end},
     {"chase_give_up", chase_end},
     {"archer_alert", archer_alert},
     {"shot", shot},
+    {"kill", kill},
     {"death", death},
     {"fight_won", fight_won},
     {"debug_edit", debug_edit},

@@ -48,7 +48,8 @@ struct KindRules {
   KindRule rule;
 };
 
-// The rules by kind: walking and the floor; loot and items; appearing enemies, chases, archers and the end of a run.
+// The rules by kind: walking and the floor; loot and items; appearing and falling enemies, chases, archers and
+// the end of a run.
 std::span<const KindRules> walk_rules();
 std::span<const KindRules> loot_rules();
 std::span<const KindRules> arrival_rules();
