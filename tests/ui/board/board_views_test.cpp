@@ -1,0 +1,158 @@
+// The board's own views of a duel, a level fade, debug edits, floaters and where the hero stands on the screen.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/packaged_data.hpp"
+#include "core/rules/run.hpp"
+#include "platform/scene_tree.hpp"
+#include "play_doubles.hpp"
+#include "ui/board/art.hpp"
+#include "ui/board/board_renderer.hpp"
+
+namespace game {
+namespace {
+
+class BoardViewsTest : public ::testing::Test {
+ protected:
+  BoardViewsTest() : board(tree.root().add<BoardRenderer>()) {
+    board.hud = &hud;
+    run.enemies.clear();
+    here = run.hero.at;
+  }
+  void SetUp() override { Art::use_data(PackagedData(GAME_FIXTURES "/board_timing")); }
+  void TearDown() override { Art::use_data(PackagedData::beside_executable()); }
+
+  Point at(int32_t dx, int32_t dy) const { return {here.x + dx, here.y + dy}; }
+
+  game::Run run{11};
+  SceneTree tree;
+  BoardRenderer& board;
+  testkit::CountingHud hud;
+  Point here;
+};
+
+TEST_F(BoardViewsTest, ADuelTurnsThePairToFaceEachOtherOrTheEnemyAwayFromTheHero) {
+  struct Case {
+    const char* where;
+    Point enemy;
+    bool hero_flip_before;
+    bool hero_flip;
+    bool enemy_flip;
+  };
+  const std::vector<Case> cases = {
+      {"east", {1, 0}, false, true, false},
+      {"west", {-1, 0}, true, false, true},
+      {"north, hero facing east", {0, -1}, true, true, false},
+      {"north, hero facing west", {0, -1}, false, false, true},
+      {"two cells east", {2, 0}, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    run.enemies = {Enemy::make_goblin(70, at(c.enemy.x, c.enemy.y))};
+    board.bind(run);
+    board.hero.flip = c.hero_flip_before;
+    board._start_duel(70);
+    EXPECT_EQ(board.duel_id, 70);
+    EXPECT_EQ(board.hero.flip, c.hero_flip);
+    EXPECT_EQ(board.enemies.at(70).flip, c.enemy_flip);
+    EXPECT_EQ(board._spot_cells, (std::vector<Point>{here, at(c.enemy.x, c.enemy.y)}));
+  }
+}
+
+TEST_F(BoardViewsTest, TheLevelFadeRisesToItsMiddleAndFallsBackOverItsLength) {
+  board.bind(run);
+  EXPECT_FALSE(board.fading()) << "no fade before the first";
+  EXPECT_EQ(board.fade_alpha(), 0.0);
+  tree.frame(1.0);
+  board._fade_t0 = board.now;
+  EXPECT_TRUE(board.fading());
+  EXPECT_DOUBLE_EQ(board.fade_alpha(), 0.0);
+  tree.frame(0.1);
+  EXPECT_NEAR(board.fade_alpha(), 1.0, 1e-9);
+  tree.frame(0.05);
+  EXPECT_NEAR(board.fade_alpha(), 0.5, 1e-9);
+  tree.frame(0.05);
+  EXPECT_FALSE(board.fading());
+  EXPECT_EQ(board.fade_alpha(), 0.0);
+}
+
+TEST_F(BoardViewsTest, ADebugEditToastNamesTwoChangesAndCountsTheRest) {
+  struct Case {
+    Array changes;
+    const char* toast;
+  };
+  const std::vector<Case> cases = {
+      {{}, "debug: edit"},
+      {{"immortal on"}, "debug: immortal on"},
+      {{"immortal on", "gold 5"}, "debug: immortal on, gold 5"},
+      {{"a", "b", "c", "d"}, "debug: a, b +2 more"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(BoardRenderer::edit_toast(c.changes), c.toast);
+}
+
+TEST_F(BoardViewsTest, ADropPopsItsOwnPictureAndSparklesAfterIt) {
+  board.bind(run);
+  struct Case {
+    const char* what;
+    const char* art;
+  };
+  for (const Case& c : std::vector<Case>{{"health", "items.heart_full"}, {"armor", "items.armor"}, {"coin", "items.coin"},
+                                         {"elixir", "items.coin"}}) {
+    SCOPED_TRACE(c.what);
+    board._floaters.clear();
+    board._effects.clear();
+    board._drop_pop(GameEvent{{"what", c.what}, {"at", at(1, 0)}}, 0.2);
+    ASSERT_EQ(board._floaters.size(), 1u);
+    EXPECT_EQ(board._floaters.front().e, c.art);
+    EXPECT_DOUBLE_EQ(board._floaters.front().t0, board.now + 0.2);
+    ASSERT_EQ(board._effects.size(), 1u);
+    EXPECT_EQ(board._effects.front().e, "effects.item_pickup");
+    EXPECT_DOUBLE_EQ(board._effects.front().t0, board.now + 0.5);
+  }
+}
+
+TEST_F(BoardViewsTest, AWordRidingOnAViewFollowsItsGlideAndStaysWhereItWasWhenTheViewGoes) {
+  run.enemies = {Enemy::make_goblin(71, at(2, 0))};
+  board.bind(run);
+  board._float_text(at(2, 0), "?", 0.0, "font_black", 71);
+  const Floater word = board._floaters.front();
+  const Vec2 start = board.floater_pos(word);
+  board.enemies.at(71).glide_to(at(3, 0), board.now, BoardRenderer::GLIDE);
+  tree.frame(BoardRenderer::GLIDE);
+  EXPECT_EQ(board.floater_pos(word).x, start.x + BoardRenderer::CELL);
+  board.enemies.erase(71);
+  EXPECT_EQ(board.floater_pos(word), word.pos);
+}
+
+TEST_F(BoardViewsTest, AnEffectOfStillArtIsGoneBeforeItIsEverDrawn) {
+  board.bind(run);
+  board._fx_at("effects.alert_icon", here, 0.0);
+  board._fx_at("effects.poof", here, 0.0);
+  tree.frame(0.0);
+  ASSERT_EQ(board._effects.size(), 1u);
+  EXPECT_EQ(board._effects.front().e, "effects.poof");
+}
+
+TEST_F(BoardViewsTest, BeforeAnyFloorTheHeroStandsAtTheBoardsCentre) {
+  EXPECT_EQ(board.hero_screen_px(), (Vec2{90.0f, 176.0f}));
+  board.bind(run);
+  const Vec2 centre = board.hero_screen_px();
+  const RectF cell = board.cell_screen_rect(here);
+  EXPECT_EQ(centre, (Vec2{cell.x + 16.0f, cell.y + 16.0f}));
+  EXPECT_EQ(board.duel_dir(), (Point{0, 0}));
+}
+
+TEST_F(BoardViewsTest, TheDuelDirectionPointsFromTheHeroTowardTheEnemyWhateverTheDistance) {
+  run.enemies = {Enemy::make_goblin(72, at(-1, -3))};
+  board.bind(run);
+  board._start_duel(72);
+  EXPECT_EQ(board.duel_dir(), (Point{-1, -1}));
+  board._end_duel();
+  EXPECT_EQ(board.duel_id, -1);
+  EXPECT_EQ(board.duel_dir(), (Point{0, 0}));
+}
+
+}  // namespace
+}  // namespace game
