@@ -212,21 +212,26 @@ hero glides (0, 3) to (0, 4) from 0.000 for 0.160
 )");
 }
 
-TEST_F(BoardTimelineTest, AChestOpensThenItsLootShowsWithAPoof) {
+TEST_F(BoardTimelineTest, AChestOpensThenItsLootPopsOutAndIsTaken) {
   const Array events = {
       GameEvent{{"kind", "chest_open"}, {"at", at(0, -1)}},
-      GameEvent{{"kind", "drop"}, {"at", at(0, -1)}, {"what", "potion"}},
+      GameEvent{{"kind", "drop"}, {"at", at(0, -1)}, {"what", "coin"}},
+      GameEvent{{"kind", "coin"}, {"at", at(0, -1)}, {"amount", 4}, {"gold", 4}},
   };
-  EXPECT_EQ(played(events), R"(length 0.300
+  EXPECT_EQ(played(events), R"(length 0.600
 effect effects.poof (0, 2) (0, 64) from 0.250
-effect effects.item_pickup (0, 2) (0, 64) from 0.300
+effect effects.item_pickup (0, 2) (0, 64) from 0.600
 ghost chest.open (0, 2) until 0.250 tile
-appear (0, 2) 0.300
+floater items.coin (0, 64) from 0.300 for 0.350
+floater "+4" font_sm (16, 46) from 0.600 for 0.600
+appear (0, 2) 0.250
 hero fighter at (0, 3)
 hero motion (0, -6) from 0.000 for 0.140
 0.050 play chest_open
 0.050 hud sync_item false
-0.300 hud sync_all
+0.600 play coin_pickup
+0.600 hud set_gold 4
+0.600 hud sync_all
 )");
 }
 

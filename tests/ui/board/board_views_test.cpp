@@ -154,5 +154,26 @@ TEST_F(BoardViewsTest, TheDuelDirectionPointsFromTheHeroTowardTheEnemyWhateverTh
   EXPECT_EQ(board.duel_dir(), (Point{0, 0}));
 }
 
+TEST_F(BoardViewsTest, ARefusedExitSaysLockedOrSealedByTheLookOfTheExits) {
+  struct Case {
+    bool medallion_look;
+    const char* kind;
+    const char* word;
+  };
+  const std::vector<Case> cases = {
+      {false, "stairs_locked", "locked"},
+      {true, "stairs_locked", "sealed"},
+      {false, "trapdoor_sealed", "sealed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    run.rooms_on = c.medallion_look;
+    board.bind(run);
+    EXPECT_DOUBLE_EQ(board.play({GameEvent{{"kind", c.kind}, {"at", at(0, 1)}}}), 0.1);
+    ASSERT_EQ(board._floaters.size(), 1u);
+    EXPECT_EQ(board._floaters.front().s, c.word);
+  }
+}
+
 }  // namespace
 }  // namespace game
