@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/color.hpp"
+#include "platform/material.hpp"
 #include "platform/rect_f.hpp"
 #include "platform/texture.hpp"
 #include "platform/transform.hpp"
@@ -31,6 +32,9 @@ class Canvas {
   // every clip pushed before it on that target, until the matching pop_clip.
   virtual void push_clip(RectF rect) = 0;
   virtual void pop_clip() = 0;
+  // Draws through the material until the matching pop_material; the innermost material is the one in force.
+  virtual void push_material(const Material& material) = 0;
+  virtual void pop_material() = 0;
 
   // Transforms compose: a pushed transform applies inside the ones already pushed.
   void push_transform(const Transform& transform);

@@ -125,7 +125,9 @@ void Node::take_input(InputEvent& event, InputStage stage) {
 void Node::draw_all(Canvas& canvas) {
   if (!visible_ || queued_for_removal_) return;
   if (clip_rect_) canvas.push_clip(*clip_rect_);
+  if (material_) canvas.push_material(*material_);
   draw(canvas);
+  if (material_) canvas.pop_material();
   for (Node* child : in_drawing_order()) child->draw_all(canvas);
   if (clip_rect_) canvas.pop_clip();
 }

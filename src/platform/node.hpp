@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/material.hpp"
 #include "platform/rect_f.hpp"
 
 namespace game {
@@ -63,6 +64,10 @@ class Node {
   const std::optional<RectF>& clip_rect() const { return clip_rect_; }
   void set_clip_rect(std::optional<RectF> rect) { clip_rect_ = rect; }
 
+  // A node with a material draws its own drawing through it; its children draw through their own.
+  const std::shared_ptr<Material>& material() const { return material_; }
+  void set_material(std::shared_ptr<Material> material) { material_ = std::move(material); }
+
   PauseMode pause_mode() const { return pause_mode_; }
   void set_pause_mode(PauseMode mode) { pause_mode_ = mode; }
   // Whether the tree calls process and input now: always while it runs, while it is paused only for
@@ -108,6 +113,7 @@ class Node {
   bool queued_for_removal_ = false;
   int32_t z_ = 0;
   std::optional<RectF> clip_rect_;
+  std::shared_ptr<Material> material_;
   PauseMode pause_mode_ = PauseMode::Inherit;
 };
 

@@ -10,7 +10,7 @@ namespace game {
 class RecordingCanvas : public Canvas {
  public:
   struct Call {
-    enum class Kind { Texture, Fill, PushTarget, PopTarget, Clear, PushClip, PopClip };
+    enum class Kind { Texture, Fill, PushTarget, PopTarget, Clear, PushClip, PopClip, PushMaterial, PopMaterial };
 
     Kind kind = Kind::Texture;
     Texture texture;      // the drawn texture or the pushed target
@@ -18,6 +18,7 @@ class RecordingCanvas : public Canvas {
     RectF destination;    // texture draws, fills and clips, as given
     Color color;          // the tint, the fill colour or the clear colour
     Transform transform;  // the transform in force
+    Material material;    // pushed materials
   };
 
   void draw_texture(const Texture& texture, RectF source, RectF destination, Color tint) override;
@@ -27,6 +28,8 @@ class RecordingCanvas : public Canvas {
   void clear(Color color) override;
   void push_clip(RectF rect) override;
   void pop_clip() override;
+  void push_material(const Material& material) override;
+  void pop_material() override;
 
   const std::vector<Call>& calls() const { return calls_; }
   void forget() { calls_.clear(); }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/input_event.hpp"
@@ -227,6 +229,25 @@ TEST_F(SceneTreeTest, AClippedNodeDrawsItselfAndItsChildrenInsideItsClip) {
   for (const RecordingCanvas::Call& call : canvas.calls()) kinds.push_back(call.kind);
   EXPECT_EQ(kinds, (std::vector<Kind>{Kind::PushClip, Kind::Fill, Kind::Fill, Kind::PopClip, Kind::Fill}));
   EXPECT_EQ(canvas.calls().front().destination, (RectF{0.0f, 32.0f, 180.0f, 288.0f}));
+}
+
+TEST_F(SceneTreeTest, ANodesMaterialWrapsItsOwnDrawingOnly) {
+  Probe& shaded = probe(tree.root(), "shaded");
+  probe(shaded, "child");
+  auto material = std::make_shared<Material>(Material{"outline", "void main() {}", {}});
+  material->set("outline_color", Color::hex(0xd51a1a));
+  shaded.set_material(material);
+  RecordingCanvas canvas;
+  tree.draw(canvas);
+  using Kind = RecordingCanvas::Call::Kind;
+  std::vector<Kind> kinds;
+  for (const RecordingCanvas::Call& call : canvas.calls()) kinds.push_back(call.kind);
+  EXPECT_EQ(kinds, (std::vector<Kind>{Kind::PushMaterial, Kind::Fill, Kind::PopMaterial, Kind::Fill}));
+  const Material& pushed = canvas.calls().front().material;
+  EXPECT_EQ(pushed.shader, "outline");
+  ASSERT_NE(pushed.param("outline_color"), nullptr);
+  EXPECT_EQ(std::get<Color>(*pushed.param("outline_color")), Color::hex(0xd51a1a));
+  EXPECT_EQ(pushed.param("missing"), nullptr);
 }
 
 }  // namespace

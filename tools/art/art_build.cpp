@@ -1,6 +1,7 @@
 // Builds the packaged art from its sources: art_build <sources folder> <data root>. Writes
 // assets/manifest.json, the textures under assets/art/, the fonts under assets/fonts/, the sound effects
-// under assets/sounds/ and the music (encoded beforehand, in the sources' music/) under assets/music/.
+// under assets/sounds/, the music (encoded beforehand, in the sources' music/) under assets/music/ and the
+// node materials' shaders under assets/shaders/.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -24,6 +25,8 @@ namespace fs = std::filesystem;
 // The textures of the set and the sprite file each is drawn from; "stone" is drawn by code and the decor
 // sheets come from decor.txt, one per kind.
 constexpr const char* SPRITE_SHEETS[] = {"actors", "things", "items"};
+// The node materials' fragment shaders, packaged as they are written.
+constexpr const char* SHADERS[] = {"outline"};
 
 constexpr Image::Pixel TEXT{0xf4, 0xed, 0xea, 255};
 constexpr Image::Pixel DIM{0x73, 0x7f, 0x90, 255};
@@ -105,6 +108,15 @@ bool copy_music(const fs::path& sources, const fs::path& root, Dict& manifest) {
   return true;
 }
 
+bool copy_shaders(const fs::path& sources, const fs::path& root) {
+  std::string text;
+  for (const char* name : SHADERS) {
+    const std::string file = std::string(name) + ".frag";
+    if (!read_text(sources / "shaders" / file, text) || !write_file(root / "assets/shaders" / file, text)) return false;
+  }
+  return true;
+}
+
 int build(const fs::path& sources, const fs::path& root) {
   std::string text;
   std::string error;
@@ -152,6 +164,7 @@ int build(const fs::path& sources, const fs::path& root) {
   }
   if (!write_sounds(root, manifest)) return fail("cannot write the sounds");
   if (!copy_music(sources, root, manifest)) return fail("cannot copy the music");
+  if (!copy_shaders(sources, root)) return fail("cannot copy the shaders");
   if (!write_file(root / "assets/manifest.json", write_json_indented(manifest) + "\n")) {
     return fail("cannot write assets/manifest.json");
   }

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "base/error_log.hpp"
+
 namespace game {
 
 namespace {
@@ -94,19 +96,28 @@ GlCanvas::~GlCanvas() {
   // Textures that outlive the canvas keep their GL names, which go with the context.
   alive_.reset();
   if (buffer_) glDeleteBuffers(1, &buffer_);
+  for (const auto& [shader, program] : material_programs_) {
+    if (program) glDeleteProgram(program);
+  }
   if (program_) glDeleteProgram(program_);
 }
 
-void GlCanvas::build_program() {
-  GLuint vertex = compile(GL_VERTEX_SHADER, VERTEX_SHADER, error_);
-  GLuint fragment = vertex ? compile(GL_FRAGMENT_SHADER, FRAGMENT_SHADER, error_) : 0;
+GLuint GlCanvas::link(const char* fragment_source, std::string& error) const {
+  GLuint vertex = compile(GL_VERTEX_SHADER, VERTEX_SHADER, error);
+  GLuint fragment = vertex ? compile(GL_FRAGMENT_SHADER, fragment_source, error) : 0;
   if (!fragment) {
     if (vertex) glDeleteShader(vertex);
-    return;
+    return 0;
   }
   GLuint program = glCreateProgram();
   glAttachShader(program, vertex);
   glAttachShader(program, fragment);
+  // A material's program takes the plain program's attribute slots, so one vertex layout serves both.
+  if (program_) {
+    glBindAttribLocation(program, static_cast<GLuint>(position_), "a_position");
+    glBindAttribLocation(program, static_cast<GLuint>(texcoord_), "a_texcoord");
+    glBindAttribLocation(program, static_cast<GLuint>(color_), "a_color");
+  }
   glLinkProgram(program);
   glDeleteShader(vertex);
   glDeleteShader(fragment);
@@ -115,17 +126,63 @@ void GlCanvas::build_program() {
   if (linked != GL_TRUE) {
     char log[512] = {};
     glGetProgramInfoLog(program, sizeof log, nullptr, log);
-    error_ = std::string("program: ") + log;
+    error = std::string("program: ") + log;
     glDeleteProgram(program);
-    return;
+    return 0;
   }
-  program_ = program;
+  return program;
+}
+
+void GlCanvas::build_program() {
+  program_ = link(FRAGMENT_SHADER, error_);
+  if (!program_) return;
   position_ = glGetAttribLocation(program_, "a_position");
   texcoord_ = glGetAttribLocation(program_, "a_texcoord");
   color_ = glGetAttribLocation(program_, "a_color");
-  scale_ = glGetUniformLocation(program_, "u_scale");
-  offset_ = glGetUniformLocation(program_, "u_offset");
   glGenBuffers(1, &buffer_);
+}
+
+GLuint GlCanvas::material_program(const Material& material) {
+  if (material.source.empty()) return program_;
+  const auto found = material_programs_.find(material.shader);
+  if (found != material_programs_.end()) return found->second ? found->second : program_;
+  std::string error;
+  const GLuint program = link(material.source.c_str(), error);
+  if (!program) ErrorLog::report("GL: shader " + material.shader + " refused, drawn without it: " + error);
+  material_programs_.emplace(material.shader, program);
+  return program ? program : program_;
+}
+
+void GlCanvas::use_program() {
+  const Surface& surface = current_surface();
+  const GLuint program = materials_.empty() ? program_ : material_program(materials_.back());
+  glUseProgram(program);
+  // Pixels to clip space, y downward. On the screen the first row is the top; in a render target it is
+  // the first row in memory, so that reading it back or sampling it gives rows from the top.
+  const float flip = surface.framebuffer == 0 ? -1.0f : 1.0f;
+  glUniform2f(glGetUniformLocation(program, "u_scale"), 2.0f / static_cast<float>(surface.width),
+              flip * 2.0f / static_cast<float>(surface.height));
+  glUniform2f(glGetUniformLocation(program, "u_offset"), -1.0f, -flip);
+  if (program == program_) return;
+  for (const auto& [name, value] : materials_.back().params) {
+    const GLint at = glGetUniformLocation(program, name.c_str());
+    if (const auto* number = std::get_if<float>(&value)) glUniform1f(at, *number);
+    if (const auto* point = std::get_if<Vec2>(&value)) glUniform2f(at, point->x, point->y);
+    if (const auto* colour = std::get_if<Color>(&value)) glUniform4f(at, colour->r, colour->g, colour->b, colour->a);
+  }
+}
+
+void GlCanvas::push_material(const Material& material) {
+  flush();
+  materials_.push_back(material);
+  if (program_) use_program();
+}
+
+void GlCanvas::pop_material() {
+  if (materials_.empty()) return;
+  flush();
+  materials_.pop_back();
+  if (program_) use_program();
 }
 
 int32_t GlCanvas::device_width(const Texture& texture) const {
@@ -168,6 +225,7 @@ GlCanvas::DeviceTexture* GlCanvas::device_texture(const Texture& texture) {
 
 void GlCanvas::begin_frame(int32_t width, int32_t height) {
   surfaces_.clear();
+  materials_.clear();
   screen_ = {0, width, height, {}, {}};
   use_surface(screen_);
 }
@@ -178,12 +236,7 @@ void GlCanvas::use_surface(const Surface& surface) {
   glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
   glViewport(0, 0, surface.width, surface.height);
   if (!program_) return;
-  glUseProgram(program_);
-  // Pixels to clip space, y downward. On the screen the first row is the top; in a render target it is
-  // the first row in memory, so that reading it back or sampling it gives rows from the top.
-  const float flip = surface.framebuffer == 0 ? -1.0f : 1.0f;
-  glUniform2f(scale_, 2.0f / static_cast<float>(surface.width), flip * 2.0f / static_cast<float>(surface.height));
-  glUniform2f(offset_, -1.0f, -flip);
+  use_program();
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DEPTH_TEST);

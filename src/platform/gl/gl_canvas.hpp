@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,10 @@ class GlCanvas : public Canvas {
   // A scissor rectangle: the transformed rectangle's bounds, whole pixels, inside the enclosing clip.
   void push_clip(RectF rect) override;
   void pop_clip() override;
+  // A material's shader is built once per shader name; one the context refuses is reported once and its
+  // draws go through the plain shader.
+  void push_material(const Material& material) override;
+  void pop_material() override;
 
   // The pixels of a render target as drawn so far; an empty image for anything else.
   Image capture(const Texture& target);
@@ -59,7 +64,12 @@ class GlCanvas : public Canvas {
   };
   struct DeviceTexture;
 
+  // A program of the canvas's vertex shader and that fragment shader, or 0 with the reason in error.
+  GLuint link(const char* fragment_source, std::string& error) const;
   void build_program();
+  GLuint material_program(const Material& material);
+  // Makes the program of the material in force current, set up for the present surface.
+  void use_program();
   // The size of the texture's GL copy: a render target's is clamped to max_target_side.
   int32_t device_width(const Texture& texture) const;
   int32_t device_height(const Texture& texture) const;
@@ -77,13 +87,13 @@ class GlCanvas : public Canvas {
   GLint position_ = -1;
   GLint texcoord_ = -1;
   GLint color_ = -1;
-  GLint scale_ = -1;
-  GLint offset_ = -1;
   Texture white_;
   std::vector<Vertex> vertices_;
   Texture batch_texture_;  // held until its quads are drawn
   Surface screen_;
   std::vector<Surface> surfaces_;  // pushed render targets, innermost last
+  std::vector<Material> materials_;  // pushed materials, innermost last
+  std::map<std::string, GLuint, std::less<>> material_programs_;  // 0 for a shader the context refused
   // Device textures release their GL names only while the canvas (and so its context) lives.
   std::shared_ptr<const GlCanvas*> alive_;
 };

@@ -23,6 +23,7 @@ struct Caches {
   std::map<std::string, ArtEntry, std::less<>> entries;
   std::map<std::string, Texture, std::less<>> textures;
   std::map<std::string, BitmapFont, std::less<>> fonts;
+  std::map<std::string, std::string, std::less<>> shaders;
 };
 
 Caches& caches() {
@@ -119,6 +120,18 @@ void fill(Canvas& target, int32_t x, int32_t y, int32_t w, int32_t h, Color colo
 void Art::use_data(PackagedData data) {
   clear_cache();
   caches().data = std::move(data);
+}
+
+Material Art::material(std::string_view shader) {
+  Caches& held = caches();
+  auto found = held.shaders.find(shader);
+  if (found == held.shaders.end()) {
+    const std::string path = std::string(SHADER_FOLDER) + std::string(shader) + ".frag";
+    std::optional<std::string> source = held.data.read(path);
+    if (!source) ErrorLog::report("Art: cannot read " + path);
+    found = held.shaders.emplace(std::string(shader), source.value_or("")).first;
+  }
+  return {std::string(shader), found->second, {}};
 }
 
 const ArtManifest& Art::manifest() {
@@ -339,6 +352,7 @@ void Art::clear_cache() {
   held.entries.clear();
   held.textures.clear();
   held.fonts.clear();
+  held.shaders.clear();
 }
 
 }  // namespace game

@@ -30,6 +30,7 @@ class Art {
   Art() = delete;
 
   static constexpr std::string_view MANIFEST_PATH = "assets/manifest.json";
+  static constexpr std::string_view SHADER_FOLDER = "assets/shaders/";
 
   // Where the kit reads packaged files (the folder beside the executable until set); empties the caches.
   static void use_data(PackagedData data);
@@ -80,8 +81,11 @@ class Art {
   // A bevelled plate, raised or pressed (down), with rivets in its corners when asked and room allows.
   static void draw_plate(Canvas& target, Rect rect, bool down = false, bool rivets = false, float alpha = 1.0f);
 
-  // Forgets the manifest, its entries, textures and fonts (a failed manifest included).
+  // Forgets the manifest, its entries, textures, fonts and shaders (a failed manifest included).
   static void clear_cache();
+  // A material of the packaged shader "assets/shaders/<name>.frag", without parameters; a shader that cannot
+  // be read gives a material without source, which draws as if there were none, and is reported once.
+  static Material material(std::string_view shader);
 
   static constexpr Color INK = Color::hex(0x20283D);
   static constexpr Color MOSS = Color::hex(0x426E5D);

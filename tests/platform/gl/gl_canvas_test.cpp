@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "base/error_log.hpp"
+
 #include "offscreen_host_test.hpp"
 
 namespace game {
@@ -167,6 +172,70 @@ TEST_F(GlCanvasTest, AClipKeepsDrawingInsideItAndInsideTheClipAroundIt) {
     }
   }
   EXPECT_EQ(image.pixel(7, 5), RED);
+}
+
+// A shader that paints its parameters: red from a float, green and blue from a colour.
+constexpr const char* PARAM_SHADER = R"(
+precision mediump float;
+uniform float level;
+uniform vec4 tone;
+varying vec4 v_color;
+void main() { gl_FragColor = vec4(level, tone.g, tone.b, 1.0); }
+)";
+
+TEST_F(GlCanvasTest, AMaterialDrawsThroughItsShaderWithItsParametersUntilPopped) {
+  Material material{"params", PARAM_SHADER, {}};
+  material.set("level", 1.0f);
+  material.set("tone", Color{0.0f, 0.0f, 1.0f, 1.0f});
+  Image image = drawn(2, 1, [&](Canvas& c) {
+    c.push_material(material);
+    c.fill_rect({0.0f, 0.0f, 1.0f, 1.0f}, WHITE);
+    c.pop_material();
+    c.fill_rect({1.0f, 0.0f, 1.0f, 1.0f}, Color::hex(0x00ff00));
+  });
+  EXPECT_EQ(image.pixel(0, 0), (Pixel{255, 0, 255, 255}));
+  EXPECT_EQ(image.pixel(1, 0), (Pixel{0, 255, 0, 255}));
+}
+
+TEST_F(GlCanvasTest, AShaderTheContextRefusesIsReportedOnceAndDrawsPlain) {
+  const Material broken{"broken", "this is not a shader", {}};
+  ErrorLogCapture log;
+  Image image = drawn(2, 1, [&](Canvas& c) {
+    for (int32_t x = 0; x < 2; ++x) {
+      c.push_material(broken);
+      c.fill_rect({static_cast<float>(x), 0.0f, 1.0f, 1.0f}, Color::hex(0xff0000));
+      c.pop_material();
+    }
+  });
+  EXPECT_EQ(image.pixel(0, 0), (Pixel{255, 0, 0, 255}));
+  EXPECT_EQ(image.pixel(1, 0), (Pixel{255, 0, 0, 255}));
+  ASSERT_EQ(log.texts().size(), 1u);
+  EXPECT_TRUE(log.texts()[0].starts_with("GL: shader broken refused, drawn without it: ")) << log.texts()[0];
+}
+
+// The outline shader as packaged: draws tinted with the mark come out in the outline colour with the texel's
+// alpha; every other draw is left as the plain shader draws it.
+TEST_F(GlCanvasTest, ThePackagedOutlineShaderPaintsOnlyMarkedDraws) {
+  std::ifstream file(GAME_OUTLINE_SHADER);
+  std::stringstream source;
+  source << file.rdbuf();
+  Material outline{"outline", source.str(), {}};
+  outline.set("outline_color", Color::hex(0xd51a1a));
+  Image sprite(2, 1);
+  sprite.set_pixel(0, 0, {10, 200, 30, 255});
+  const Texture texture = Texture::from_image(std::move(sprite));
+  const Color mark{1.0f, 0.0f, 1.0f, 0.0f};
+  Image image = drawn(2, 3, [&](Canvas& c) {
+    c.push_material(outline);
+    c.draw_texture(texture, {0, 0, 2, 1}, {0, 0, 2, 1}, mark);
+    c.draw_texture(texture, {0, 0, 2, 1}, {0, 1, 2, 1}, WHITE);
+    c.draw_texture(texture, {0, 0, 2, 1}, {0, 2, 2, 1}, Color{1.0f, 0.0f, 0.0f, 1.0f});
+    c.pop_material();
+  });
+  EXPECT_EQ(image.pixel(0, 0), (Pixel{0xd5, 0x1a, 0x1a, 255}));
+  EXPECT_EQ(image.pixel(1, 0), CLEAR);
+  EXPECT_EQ(image.pixel(0, 1), (Pixel{10, 200, 30, 255}));
+  EXPECT_EQ(image.pixel(0, 2), (Pixel{10, 0, 0, 255}));
 }
 
 }  // namespace
