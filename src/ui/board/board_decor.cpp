@@ -19,11 +19,6 @@ double time_of(const std::map<int32_t, double>& times, int32_t index) {
   return it == times.end() ? -1.0 : it->second;
 }
 
-Vec2 cell_corner(Point cell, Vec2 origin) {
-  return {static_cast<float>(cell.x * BoardRenderer::CELL) + origin.x,
-          static_cast<float>(cell.y * BoardRenderer::CELL) + origin.y};
-}
-
 DecorKind kind_named(std::string_view kind) { return kind == "patch" ? DecorKind::PATCH : DecorKind::PROP; }
 
 Array placed_as_array(const std::vector<PlacedDecor>& pieces) {
@@ -81,9 +76,11 @@ void BoardRenderer::_decor_sync() {
   _decor_maze = maze_serial_;
   _decor_patch.clear();
   _decor_prop.clear();
+  _wall_decor.clear();
   if (run_ == nullptr) return;
   const int64_t level = _decor_level();
   _decor_salt = {run_->seed_value, depth, std::max<int64_t>(level, 0)};
+  _wall_decor_build();
   _decor_patch_pieces = DecorCatalogue::of_kind("patch");
   _decor_prop_pieces = DecorCatalogue::of_kind("floor");
   if (_decor_patch_pieces.pieces.empty() && _decor_prop_pieces.pieces.empty()) return;

@@ -140,8 +140,7 @@ void BoardRenderer::_draw_upright(Canvas& canvas, const UprightItem& item, Vec2 
     case UprightItem::Kind::GHOST: {
       const Ghost& ghost = _ghosts[static_cast<size_t>(item.ref)];
       if (ghost.tile) {
-        const Vec2 corner{static_cast<float>(ghost.cell.x * CELL) + o.x, static_cast<float>(ghost.cell.y * CELL) + o.y};
-        Art::draw_cell(canvas, Art::entry(ghost.e), 0, corner);
+        Art::draw_cell(canvas, Art::entry(ghost.e), 0, cell_corner(ghost.cell, o));
       } else {
         _draw_ghost_item(canvas, ghost, o);
       }

@@ -351,6 +351,10 @@ class BoardRenderer : public Node {
 
   // Where world (0, 0) is drawn before the zoom: the negated camera plus the shake.
   Vec2 origin() const;
+  // A cell's top-left in world px moved by the origin.
+  static Vec2 cell_corner(Point cell, Vec2 origin) {
+    return {static_cast<float>(cell.x * CELL) + origin.x, static_cast<float>(cell.y * CELL) + origin.y};
+  }
   // The world rectangle the zoomed camera frames.
   RectF focus_rect() const;
   // The boss framed with the hero: an exchange boss whose view shows and is not dying.
@@ -424,6 +428,67 @@ class BoardRenderer : public Node {
   void _walls_fade_sync();
   virtual void _draw_wall_row(Canvas& target, int32_t row, Vec2 origin, bool live);
 
+  // ---- Things, wall decorations, actors, outline and pips. ----
+
+  static constexpr Color RUBBLE_BODY = Color::hex(0x4a5361);
+  static constexpr Point DOOR_BADGE_AT = {21, 0};
+  // The letters of the door badges' pixel grids and their colours.
+  struct GridColor {
+    char letter;
+    Color color;
+  };
+  static constexpr std::array<GridColor, 4> GRID_COLORS = {
+      {{'I', Art::UI_INK}, {'S', Art::UI_EDGE_HI}, {'M', Color::hex(0x8eb464)}, {'B', Art::UI_TEXT}}};
+  static constexpr std::array<std::string_view, 7> WALL_DECOR_KINDS = {
+      "torch", "sconce_gold", "sconce_silver", "magic_torch", "banner", "shield", "drain"};
+  static constexpr std::array<int64_t, 7> WALL_DECOR_WEIGHTS = {3, 1, 1, 1, 2, 2, 2};
+  static constexpr int64_t WALL_DECOR_ONE_IN = 6;
+  static constexpr int64_t WALL_WEB_ONE_IN = 3;
+  static constexpr Color OUTLINE_COLOR = Color::hex(0xd51a1a);
+  // Copies drawn with exactly this tint are painted in the outline colour by the board's material.
+  static constexpr Color OUTLINE_MARK = {1.0f, 0.0f, 1.0f, 0.0f};
+  static constexpr std::array<Point, 4> OUTLINE_STEPS = {{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
+
+  // One enemy's life bar in board px: the plates, where the bang mark's top centre goes, and each pip's art.
+  struct PipLayout {
+    struct Pip {
+      std::string_view art;
+      Point at;
+    };
+    Rect heart_plate;
+    Rect shield_plate;
+    Point bang;
+    std::vector<Pip> pips;
+  };
+
+  // The frame of the hole's art that the cell always shows.
+  int32_t hole_frame(Point cell) const;
+  // The exit's look: a sealed or open trapdoor under the medallion look, else locked or open by the key.
+  std::string_view exit_art() const;
+  // The shadow, then the entry animated on the board clock when live (frame 0 otherwise), both by their offsets.
+  void draw_item(Canvas& target, const ArtEntry& entry, Vec2 corner, bool live) const;
+  void draw_flat_thing(Canvas& target, Point cell, Vec2 origin, const ThingSnapshot& snapshot, bool live) const;
+  void draw_upright_thing(Canvas& target, Point cell, Vec2 origin, const ThingSnapshot& snapshot, bool live) const;
+  void draw_door_badge(Canvas& target, Point cell, Vec2 origin, const ThingSnapshot& snapshot) const;
+
+  // Cell index to the decoration hanging on its north wall, for the bound floor.
+  void _wall_decor_build();
+  // A cell's decoration kind; empty when it has none or lies off the grid.
+  std::string_view wall_decor(Point cell);
+  // Draws the decoration of the cell below a horizontal segment when the segment shows in this pass.
+  void draw_wall_decor(Canvas& target, WallSeg seg, Vec2 corner, bool live, Color tint);
+
+  // A chasing enemy, never the hero nor a fallen fighter.
+  static bool outlined(const ActorView& view);
+  // Shadow, outline copies when asked, then the pose, at the view's world point.
+  void draw_actor(Canvas& target, const ActorView& view, Vec2 point, bool outline) const;
+  PipLayout pip_layout(const ActorView& view, Vec2 px) const;
+  // The layout for the view where it is drawn now.
+  PipLayout _pip_layout_now(ActorView& view, Vec2 origin);
+  // The life bar's rise above the cell at a zoom: 10 px from zoom 1 to 2.
+  static int32_t _pip_lift(double zoom);
+  void draw_bang_mark(Canvas& target, Point at) const;
+
   // ---- The draw pass. ----
 
   // One standing piece of the y-sorted layer: drawn by key, then by order (ORDER_*), both ascending.
@@ -459,17 +524,17 @@ class BoardRenderer : public Node {
   void _draw_upright_layer(Canvas& canvas, Vec2 origin);
 
   // The layer hooks, called in the pass's order; those whose pieces the board does not draw yet draw nothing.
-  virtual void _draw_pit(Canvas& /*target*/, Point /*cell*/, Vec2 /*origin*/) {}
+  virtual void _draw_pit(Canvas& target, Point cell, Vec2 origin);
   virtual void _draw_floor_marks(Canvas& /*target*/, Point /*cell*/, Vec2 /*origin*/) {}
-  virtual void _draw_flat_thing(Canvas& /*target*/, Point /*cell*/, Vec2 /*origin*/) {}
-  virtual void _draw_door_badges(Canvas& /*target*/, Vec2 /*origin*/) {}
+  virtual void _draw_flat_thing(Canvas& target, Point cell, Vec2 origin);
+  virtual void _draw_door_badges(Canvas& target, Vec2 origin);
   virtual void _draw_hazard_marks(Canvas& /*target*/, Vec2 /*origin*/) {}
   virtual void _draw_upright(Canvas& target, const UprightItem& item, Vec2 origin);
-  virtual void _draw_upright_thing(Canvas& /*target*/, Point /*cell*/, Vec2 /*origin*/) {}
-  virtual void _draw_ghost_item(Canvas& /*target*/, const Ghost& /*ghost*/, Vec2 /*origin*/) {}
-  virtual void _draw_actor(Canvas& /*target*/, ActorView& /*view*/, Vec2 /*origin*/) {}
-  virtual void _draw_pips(Canvas& /*target*/, ActorView& /*view*/, Vec2 /*origin*/) {}
-  virtual void _draw_bang(Canvas& /*target*/, ActorView& /*view*/, Vec2 /*origin*/) {}
+  virtual void _draw_upright_thing(Canvas& target, Point cell, Vec2 origin);
+  virtual void _draw_ghost_item(Canvas& target, const Ghost& ghost, Vec2 origin);
+  virtual void _draw_actor(Canvas& target, ActorView& view, Vec2 origin);
+  virtual void _draw_pips(Canvas& target, ActorView& view, Vec2 origin);
+  virtual void _draw_bang(Canvas& target, ActorView& view, Vec2 origin);
   virtual void _draw_effects(Canvas& target, Vec2 origin, bool spot, bool lit) const;
   // In the board's plain coordinates; the world transform is back on afterwards.
   virtual void _draw_dim(Canvas& target) const;
@@ -479,6 +544,8 @@ class BoardRenderer : public Node {
 
  protected:
   void process(double dt) override;
+  // Takes the outline material unless one was given.
+  void entered_tree() override;
 
  private:
   void _bind_floor(bool intro);
@@ -517,6 +584,8 @@ class BoardRenderer : public Node {
   bool _wall_fade_target(WallSeg seg, bool in_live_view, const CellSet& behind) const;
   void draw_wall_piece(Canvas& target, const WallDraw& record, Vec2 corner, int32_t first_row, int32_t end_row,
                        float alpha) const;
+  // The ledges coming in as a wall fades, the solid pieces, and the foot row of faded faces.
+  void _draw_wall_second_stage(Canvas& target, const std::vector<WallDraw>& records, Vec2 corner, float a) const;
   void _clear_wall_fades() { _wall_fade.clear(); }
   double _tween(double from, double to, double t0) const;
   Vec2 _hero_clamp(Vec2 target, Point hp) const;
@@ -556,6 +625,8 @@ class BoardRenderer : public Node {
   std::map<WallSeg, std::vector<WallDraw>> _wall_draw;
   std::vector<WallPick> _wall_picks;
   std::vector<UprightItem> _upright;
+  // Built with the decor, for the same maze.
+  std::map<int32_t, std::string_view> _wall_decor;
 };
 
 }  // namespace game

@@ -9,15 +9,6 @@
 
 namespace game {
 
-namespace {
-
-Vec2 corner_of(Point cell, Vec2 origin) {
-  return {static_cast<float>(cell.x * BoardRenderer::CELL) + origin.x,
-          static_cast<float>(cell.y * BoardRenderer::CELL) + origin.y};
-}
-
-}  // namespace
-
 void BoardRenderer::_walls_sync() {
   _decor_sync();
   const bool same = _wall_key.serial == maze_serial_ && _wall_key.walls == maze.walls &&
@@ -251,7 +242,7 @@ std::vector<WallPath> BoardRenderer::bridge_edges(bool live) const {
 void BoardRenderer::_draw_bridges(Canvas& target, Vec2 origin, bool live) const {
   for (const WallPath& edge : bridge_edges(live)) {
     const Point at = BRIDGE_AT[static_cast<size_t>(edge.dir)];
-    const Vec2 corner = corner_of(edge.cell, origin);
+    const Vec2 corner = cell_corner(edge.cell, origin);
     Art::draw(target, Art::entry(BRIDGE_ART[static_cast<size_t>(edge.dir)]), 0,
               {corner.x + static_cast<float>(at.x), corner.y + static_cast<float>(at.y)});
   }
@@ -277,7 +268,7 @@ void BoardRenderer::_draw_wall_row(Canvas& target, int32_t row, Vec2 origin, boo
   for (const WallSeg seg : segs->second) {
     const std::vector<WallDraw>& records = _wall_draw[seg];
     if (_wall_picks.size() < records.size()) _wall_picks.resize(records.size(), _WP_SKIP);
-    const Vec2 corner = corner_of({seg.x, seg.y}, origin);
+    const Vec2 corner = cell_corner({seg.x, seg.y}, origin);
     const float a = wall_alpha(seg);
     bool second_stage = false;
     for (size_t i = 0; i < records.size(); ++i) {
@@ -294,19 +285,24 @@ void BoardRenderer::_draw_wall_row(Canvas& target, int32_t row, Vec2 origin, boo
       const bool faded = a < 1.0f && (pick == _WP_LEDGE || (pick == _WP_ALPHA && record.face));
       second_stage = second_stage || pick == _WP_SOLID || faded;
     }
-    if (!second_stage) continue;
-    if (a < 1.0f) {
-      for (size_t i = 0; i < records.size(); ++i) {
-        if (_wall_picks[i] == _WP_LEDGE) draw_wall_piece(target, records[i], corner, 0, records[i].source.h, 1.0f - a);
-      }
-    }
+    if (second_stage) _draw_wall_second_stage(target, records, corner, a);
+    if (seg.z == 0 && walls_decor && a > 0.0f) draw_wall_decor(target, seg, corner, live, WHITE.with_alpha(a));
+  }
+}
+
+void BoardRenderer::_draw_wall_second_stage(Canvas& target, const std::vector<WallDraw>& records, Vec2 corner,
+                                            float a) const {
+  if (a < 1.0f) {
     for (size_t i = 0; i < records.size(); ++i) {
-      const int32_t rows = records[i].source.h;
-      if (_wall_picks[i] == _WP_SOLID) {
-        draw_wall_piece(target, records[i], corner, 0, rows, 1.0f);
-      } else if (_wall_picks[i] == _WP_ALPHA && a < 1.0f && records[i].face) {
-        draw_wall_piece(target, records[i], corner, rows - WALL_BASE, rows, 1.0f);
-      }
+      if (_wall_picks[i] == _WP_LEDGE) draw_wall_piece(target, records[i], corner, 0, records[i].source.h, 1.0f - a);
+    }
+  }
+  for (size_t i = 0; i < records.size(); ++i) {
+    const int32_t rows = records[i].source.h;
+    if (_wall_picks[i] == _WP_SOLID) {
+      draw_wall_piece(target, records[i], corner, 0, rows, 1.0f);
+    } else if (_wall_picks[i] == _WP_ALPHA && a < 1.0f && records[i].face) {
+      draw_wall_piece(target, records[i], corner, rows - WALL_BASE, rows, 1.0f);
     }
   }
 }

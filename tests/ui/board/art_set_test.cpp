@@ -5,6 +5,7 @@
 
 #include "base/error_log.hpp"
 #include "ui/board/art.hpp"
+#include "ui/board/board_renderer.hpp"
 #include "ui/board/kit_sheet.hpp"
 
 namespace game {
@@ -92,7 +93,7 @@ TEST_F(ArtSetTest, HoldsTheEntriesTheBoardDrawsWithTheirSizes) {
 }
 
 TEST_F(ArtSetTest, EveryActorHasAShadowAFlashAndAShortIdleLoop) {
-  for (const char* kind : {"fighter", "goblin", "skelly", "archer"}) {
+  for (const char* kind : {"fighter", "goblin", "skelly", "archer", "wizard", "halbrand", "necromancer", "warden"}) {
     const std::string base = std::string("actors.") + kind;
     EXPECT_TRUE(Art::has_entry(base + ".shadow")) << kind;
     const ArtEntry& idle = Art::entry(base + ".idle");
@@ -104,6 +105,42 @@ TEST_F(ArtSetTest, EveryActorHasAShadowAFlashAndAShortIdleLoop) {
     const ArtEntry& flash = Art::entry(base + ".flash");
     EXPECT_EQ(Art::size(flash), Art::size(idle)) << kind;
     EXPECT_EQ(Art::offset(flash), Art::offset(idle)) << kind;
+  }
+}
+
+TEST_F(ArtSetTest, BossesStandLargerThanACellWithPosesLongEnoughToBeSeen) {
+  for (const char* kind : {"halbrand", "necromancer", "warden"}) {
+    const std::string base = std::string("actors.") + kind;
+    EXPECT_GT(Art::size(Art::entry(base + ".idle")).x, 32) << kind;
+    const double hurt = Art::duration(Art::entry(base + ".hurt"));
+    EXPECT_GT(hurt, 0.0) << kind;
+    EXPECT_LE(hurt, BoardRenderer::HURT_HOLD) << kind;
+    const ArtEntry& death = Art::entry(base + ".death");
+    EXPECT_FALSE(death.get_bool("loop")) << kind;
+    EXPECT_GE(Art::duration(death), 0.4) << kind;
+    EXPECT_LE(Art::duration(death), 0.8) << kind;
+  }
+  EXPECT_GE(Art::duration(Art::entry("actors.necromancer.summon")), BoardRenderer::NECRO_RISE_AT);
+  EXPECT_GT(Art::duration(Art::entry("actors.halbrand.summon")), 0.0);
+  EXPECT_GT(Art::duration(Art::entry("actors.warden.lob")), BoardRenderer::WD_LOB_RELEASE);
+}
+
+TEST_F(ArtSetTest, PipsFitTheirPitchAndPlateAndEveryWallDecorationHangsOnTheFace) {
+  for (const char* pip : {"hud.enemy_life.full", "hud.enemy_life.armored", "hud.enemy_life.half"}) {
+    const Point size = Art::size(Art::entry(pip));
+    EXPECT_LT(size.x, BoardRenderer::PIP_W) << pip;
+    EXPECT_LE(size.y, 8) << pip;
+  }
+  // A half pip ends its plate without the plate's closing margin.
+  EXPECT_LE(Art::size(Art::entry("hud.enemy_life.half")).x, BoardRenderer::PIP_W - 4);
+  std::vector<std::string_view> kinds(BoardRenderer::WALL_DECOR_KINDS.begin(), BoardRenderer::WALL_DECOR_KINDS.end());
+  kinds.push_back("cobweb");
+  for (const std::string_view kind : kinds) {
+    const std::string path = "wall_decor." + std::string(kind);
+    ASSERT_TRUE(Art::has_entry(path)) << path;
+    const ArtEntry& entry = Art::entry(path);
+    EXPECT_GE(Art::offset(entry).y, WALL_TOP + WALL_CAP) << path;
+    EXPECT_LE(Art::offset(entry).y + Art::size(entry).y, BoardRenderer::CELL) << path;
   }
 }
 

@@ -235,11 +235,21 @@ TEST_F(BoardWallsTest, BridgesMarkOpeningsIntoDarknessOnly) {
   EXPECT_EQ(canvas.calls()[0].destination.y, static_cast<float>(first.cell.y * 32 + 3 + at.y));
 }
 
+// The board with its things and actors left out: the floor and the walls alone.
+class FloorAndWallsBoard : public BoardRenderer {
+ protected:
+  void _draw_pit(Canvas&, Point, Vec2) override {}
+  void _draw_flat_thing(Canvas&, Point, Vec2) override {}
+  void _draw_door_badges(Canvas&, Vec2) override {}
+  void _draw_upright_thing(Canvas&, Point, Vec2) override {}
+  void _draw_actor(Canvas&, ActorView&, Vec2) override {}
+};
+
 // The board's own drawing at a fixed moment: tiles of the cells in sight, then their decor, bridges and walls, all
 // from the camera's origin.
 TEST_F(BoardWallsTest, TheBoardDrawsTheFloorInSightThenItsWalls) {
   game::Run run(21);
-  BoardRenderer board;
+  FloorAndWallsBoard board;
   board.bind(run, false);
   RecordingCanvas canvas;
   board.draw(canvas);
