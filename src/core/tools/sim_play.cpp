@@ -61,6 +61,13 @@ void SimPlay::count(const Array& events, int64_t floor, std::vector<std::pair<in
   }
 }
 
+Array SimPlay::perform(Run& run, const SimBot::Action& action, Rng& fallback) {
+  Array events = run.act(action.name, action.arg);
+  if (!refused(events)) return events;
+  const int64_t dir = fallback.range(0, 3);
+  return run.act("move", dir);
+}
+
 InputLetters SimPlay::play(const SimOptions& options, std::string_view mode, int64_t index, SimTally& tally) {
   const int64_t seed = options.run_seed(index);
   SimBot bot(mode, options.tell, options.lock, seed);
@@ -75,12 +82,7 @@ InputLetters SimPlay::play(const SimOptions& options, std::string_view mode, int
   ++tally.floors[SimTally::slot(run.depth)].entered;
   std::vector<std::pair<int64_t, int64_t>> duels_seen;
   for (int64_t action = 0; action < options.cap && !run.over; ++action) {
-    const SimBot::Action chosen = bot.next(run);
-    Array events = run.act(chosen.name, chosen.arg);
-    if (refused(events)) {
-      const int64_t dir = fallback.range(0, 3);
-      events = run.act("move", dir);
-    }
+    const Array events = perform(run, bot.next(run), fallback);
     count(events, run.depth, duels_seen, tally);
   }
   ++tally.runs;

@@ -9,6 +9,7 @@
 
 #include "base/value.hpp"
 #include "core/rules/run.hpp"
+#include "core/tools/sim_bot.hpp"
 
 namespace game {
 
@@ -59,6 +60,9 @@ class SimPlay {
   // Plays runs first..last (from 0) into a tally of their own.
   static SimTally play_range(const SimOptions& options, std::string_view mode, int64_t first, int64_t last);
 
+  // Performs the bot's action; one the run refuses is replaced by a move in a direction drawn 0..3 on the fallback
+  // generator, whose events are answered instead.
+  static Array perform(Run& run, const SimBot::Action& action, Rng& fallback);
   // Counts one action's events; floor is the run's floor after them. duels_seen holds the floor and enemy id of
   // every duel the run has seen.
   static void count(const Array& events, int64_t floor, std::vector<std::pair<int64_t, int64_t>>& duels_seen,

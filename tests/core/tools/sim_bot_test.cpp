@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "core/bosses/warden.hpp"
 #include "core/bosses/wizard.hpp"
 #include "core/rules/run.hpp"
 #include "core/rules/thing.hpp"
+#include "core/tools/sim_options.hpp"
 #include "../floors/maze_kit.hpp"
 
 namespace game {
@@ -51,6 +55,16 @@ TEST(SimBot, ReadsTellBeatsUntilTheFirstMissedOne) {
   for (int i = 0; i < 200; ++i) ++seen[static_cast<size_t>(bot.grade("tell"))];
   for (int64_t count : seen) EXPECT_GT(count, 0);
   EXPECT_GT(seen[0], seen[3]);
+}
+
+TEST(SimBot, DrawsTellBeatsOnItsOwnGeneratorUntilOneIsMissed) {
+  SimBot bot("good", 0.5, 0.0, 5);
+  Rng draws(SimOptions::TELL_SEED_OFFSET + 5);
+  for (int i = 0; i < 40; ++i) {
+    int64_t beats = 0;
+    while (beats < 3 && draws.unit() < 0.5) ++beats;
+    EXPECT_EQ(bot.grade("tell"), beats) << "Tell " << i;
+  }
 }
 
 TEST(SimSearch, PlainStepsKeepOffCracksHolesAndDoorsButTheTarget) {
@@ -158,6 +172,47 @@ TEST(SimBot, FightsTheArenaWizardAndLeavesItsMarkedCells) {
   const int32_t away = static_cast<int32_t>(bot.next(run).arg);
   EXPECT_NE(away, Maze::dir_opposite(open)) << "on a marked cell: away first";
   EXPECT_TRUE(run.maze.is_open(run.hero.at, away));
+}
+
+TEST(SimBot, HeadsForTheLastLoosePieceThenTheStairs) {
+  game::Run run(2, true, {}, "", 4, true, {}, {}, "adventure");
+  ASSERT_TRUE(run.medallion_floor());
+  SimBot bot("good", 1.0, 0.0, 2);
+  bare_floor(run, 5, 1, {2, 0});
+  run.level = 0;
+  run.interiors.clear();
+  run.exit_level = 0;
+  run.pieces_needed = 2;
+  run.pieces_held = 0;
+  run.maze.key = {0, 0};
+  run.maze.stairs = {0, 0};
+  put(run, Thing::PIECE, {0, 0});
+  put(run, Thing::PIECE, {4, 0});
+  EXPECT_EQ(bot.next(run).arg, DIR_E);
+  run.pieces_held = 2;
+  EXPECT_EQ(bot.next(run).arg, DIR_W);
+  run.hero.at = {0, 0};
+  EXPECT_EQ(bot.next(run).arg, DIR_E) << "on the target: off to a free neighbour";
+}
+
+TEST(SimBot, LeavesTheBlastOfABombAboutToGoOffAndOnlyThat) {
+  game::Run run(1, false, {}, "", 1, true, {}, Dict{{"foe", "warden"}});
+  auto& warden = dynamic_cast<Warden&>(*run.boss);
+  SimBot bot("good", 1.0, 0.0, 1);
+  const Point hero = run.hero.at;
+  warden.pools.clear();
+  const int64_t calm = bot.next(run).arg;
+  // East of the hero, so that the cells west of it lie outside the blast.
+  const Point bomb = hero + Point{1, 0};
+  warden.bombs = {WardenBomb{bomb, 2}};
+  EXPECT_EQ(bot.next(run).arg, calm) << "a bomb with two turns left is no danger yet";
+  warden.bombs = {WardenBomb{bomb, 1}};
+  const std::vector<Point> blast = warden.blast_cells(run, bomb);
+  const auto outside = [&](Point cell) { return std::find(blast.begin(), blast.end(), cell) == blast.end(); };
+  ASSERT_TRUE(run.maze.is_open(hero, DIR_W) && outside(run.maze.neighbor_cell(hero, DIR_W)));
+  const int32_t flee = static_cast<int32_t>(bot.next(run).arg);
+  EXPECT_TRUE(run.maze.is_open(hero, flee));
+  EXPECT_TRUE(outside(run.maze.neighbor_cell(hero, flee))) << "a step out of the blast";
 }
 
 }  // namespace

@@ -56,6 +56,24 @@ TEST(SimTally, CountsEachEventForTheFloorItHappenedOn) {
   EXPECT_EQ(tally.damage, 9);
 }
 
+TEST(SimPlay, ARefusedActionGivesWayToOneMoveDrawnOnTheFallbackGenerator) {
+  game::Run played(7, true);
+  game::Run expected(7, true);
+  Rng fallback(21);
+  Rng draws(21);
+  for (int i = 0; i < 8; ++i) {
+    const Array events = SimPlay::perform(played, {"dance"}, fallback);
+    const int64_t dir = draws.range(0, 3);
+    EXPECT_EQ(events, expected.act("move", dir)) << "fallback " << i;
+  }
+  EXPECT_EQ(played.state_hash(), expected.state_hash());
+  // An action the run takes draws nothing on the fallback generator.
+  int32_t open = DIR_N;
+  while (!played.maze.is_open(played.hero.at, open)) ++open;
+  EXPECT_EQ(SimPlay::perform(played, {"move", open}, fallback), expected.act("move", open));
+  EXPECT_EQ(fallback.raw(), draws.raw());
+}
+
 TEST(SimTally, TheMedianOfAnEvenCountIsTheMeanOfTheMiddleTwo) {
   const struct {
     std::array<int64_t, 6> final_floors;
