@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,24 @@ TEST(NecromancerSummons, SummonsRiseInTheNearestRoomsAwayFromTheHeroAndApart) {
   const uint32_t next = testkit::next_dice_draw(run);
   EXPECT_TRUE(boss._rise(run, {Enemy::SKELLY}, run.hero.at, {2, 3}, nullptr, 70).empty());
   EXPECT_EQ(testkit::next_dice_draw(run), next);
+}
+
+TEST(NecromancerSummons, RoomsAsNearAsEachOtherAreOrderedByATracedDraw) {
+  game::Run run(3);
+  // From (5, 3) both corner rooms are four steps away; the hero stands in the hall.
+  Necromancer& boss = testkit::open_crypt(run, {4, 8}, {5, 3});
+  Trace trace;
+  run.start_trace(trace);
+  const size_t before = trace.entries.size();
+  const std::vector<Enemy> risen = boss._rise(run, {Enemy::SKELLY}, run.hero.at, {5, 3}, nullptr, 60);
+  ASSERT_EQ(risen.size(), 1u);
+  // The tie is drawn once; the room left over needs no draw, and the place in the first room is drawn next.
+  EXPECT_EQ(testkit::draw_labels_since(trace, before), (std::vector<std::string>{"necro_room", "necro_rise"}));
+  const auto drawn = std::find_if(trace.entries.begin() + static_cast<std::ptrdiff_t>(before), trace.entries.end(),
+                                  [](const TraceEntry& entry) { return entry.get_text("label") == "necro_room"; });
+  ASSERT_NE(drawn, trace.entries.end());
+  // The drawn room leads the order, so the summon rises there.
+  EXPECT_EQ(run.maze.room_of(risen[0].at), drawn->get_int("value"));
 }
 
 TEST(NecromancerHits, AHitTakesOneResetsTheClockAndMovesHimAway) {

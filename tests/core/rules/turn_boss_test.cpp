@@ -171,15 +171,8 @@ TEST(TurnBoss, HisDeathEndsTheFightWinsTheAdventureOrDropsTheLootOnAnEndlessFloo
 // dodges a volley.
 Array scripted_action(Run& run) {
   if (run.qte_pending()) return run.resolve_qte(Duel::qte_best(run.pending_qte));
-  const Point him = run.boss->enemy(run)->at;
-  const std::vector<int32_t> to_him = run.maze.distances(him);
-  const int32_t here = to_him[static_cast<size_t>(run.maze.idx(run.hero.at))];
-  for (int32_t d : DIRECTIONS) {
-    if (!run.maze.is_open(run.hero.at, d)) continue;
-    const Point next = run.maze.neighbor_cell(run.hero.at, d);
-    if (to_him[static_cast<size_t>(run.maze.idx(next))] == here - 1) return run.move(d);
-  }
-  return run.move(DIR_N);
+  const int32_t toward = testkit::step_toward(run, run.boss->enemy(run)->at);
+  return run.move(toward >= 0 ? toward : DIR_N);
 }
 
 // The whole fight, action by action, as the game log writes its events. When a change is meant, the test writes

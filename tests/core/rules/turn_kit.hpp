@@ -8,6 +8,7 @@
 
 #include "../floors/floor_checks.hpp"
 #include "../floors/maze_kit.hpp"
+#include "core/floors/direction.hpp"
 #include "core/rules/enemy.hpp"
 #include "core/rules/run.hpp"
 #include "core/rules/thing.hpp"
@@ -95,6 +96,19 @@ inline Dict first_of(const Array& events, std::string_view kind) {
     if (record && record->get_text("kind") == kind) return *record;
   }
   return {};
+}
+
+// The first direction of a shortest walk to the cell through open walls, the first of N, E, S, W at a fork; -1
+// when no step brings the hero nearer.
+inline int32_t step_toward(const Run& run, Point goal) {
+  const std::vector<int32_t> to_goal = run.maze.distances(goal);
+  const int32_t here = to_goal[static_cast<size_t>(run.maze.idx(run.hero.at))];
+  for (int32_t d : DIRECTIONS) {
+    if (!run.maze.is_open(run.hero.at, d)) continue;
+    const Point next = run.maze.neighbor_cell(run.hero.at, d);
+    if (to_goal[static_cast<size_t>(run.maze.idx(next))] == here - 1) return d;
+  }
+  return -1;
 }
 
 }  // namespace game::testkit

@@ -8,9 +8,9 @@
 
 #include "../bosses/necromancer_kit.hpp"
 #include "core/bosses/necromancer.hpp"
-#include "core/rules/duel.hpp"
 #include "core/rules/run.hpp"
 #include "fixture_lines.hpp"
+#include "necromancer_player.hpp"
 #include "turn_kit.hpp"
 
 namespace game {
@@ -103,42 +103,13 @@ TEST(TurnNecromancer, AnExchangeEndsWithHisLanesWarningAgainAfterAWarningStep) {
   }
 }
 
-// The way a rock would fly straight to him, or -1.
-int32_t clear_shot(const Run& run, Point him) {
-  for (int32_t d : DIRECTIONS) {
-    for (Point cell : run.maze.line(run.hero.at, d)) {
-      if (cell == him) return d;
-      const Thing* thing = run.thing_at(cell);
-      if (run.enemy_at(cell) || (thing && thing->stops_shots())) break;
-    }
-  }
-  return -1;
-}
-
-// A player who throws at him along a clear line, else walks the shortest way to him and bumps him; he fights
-// every duel and plays every challenge at its best grade, or, as the losing one, at its worst.
-Array scripted_action(Run& run, bool best) {
-  if (run.qte_pending()) return run.resolve_qte(best ? Duel::qte_best(run.pending_qte) : 0);
-  if (run.in_duel()) return run.attack();
-  const Point him = run.boss->enemy(run)->at;
-  if (const int32_t shot = clear_shot(run, him); shot >= 0) return run.throw_rock(shot);
-  const std::vector<int32_t> to_him = run.maze.distances(him);
-  const int32_t here = to_him[static_cast<size_t>(run.maze.idx(run.hero.at))];
-  for (int32_t d : DIRECTIONS) {
-    if (!run.maze.is_open(run.hero.at, d)) continue;
-    const Point next = run.maze.neighbor_cell(run.hero.at, d);
-    if (to_him[static_cast<size_t>(run.maze.idx(next))] == here - 1) return run.move(d);
-  }
-  return run.move(DIR_N);
-}
-
 // The whole fight, action by action, as the game log writes its events. When a change is meant, the test writes
 // the new fight where its failure says; replacing the fixture with it is part of that change.
 TEST(TurnNecromancer, AWholeFightWonByAScriptedPlayer) {
   game::Run run(11, false, {}, "", 1, true, Attributes::max_stats(), testkit::necromancer_fight());
   std::vector<std::string> lines;
   for (int64_t n = 0; n < 400 && !run.over; ++n) {
-    const Array events = scripted_action(run, true);
+    const Array events = testkit::NecromancerPlayer(true).play(run);
     ASSERT_TRUE(run.invariants().empty()) << run.invariants().front();
     lines.push_back(run.inputs.substr(run.inputs.size() - 1) + " " + testkit::json_of(events));
   }
@@ -151,7 +122,7 @@ TEST(TurnNecromancer, AFightLostByAPlayerWhoPlaysEveryChallengeBadly) {
     SCOPED_TRACE(phase);
     game::Run run(5, false, {}, "", 1, true, {}, testkit::necromancer_fight(phase));
     for (int64_t n = 0; n < 400 && !run.over; ++n) {
-      scripted_action(run, false);
+      testkit::NecromancerPlayer(false).play(run);
       ASSERT_TRUE(run.invariants().empty()) << run.invariants().front();
     }
     EXPECT_TRUE(run.over);

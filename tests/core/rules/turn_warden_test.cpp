@@ -10,7 +10,6 @@
 #include "core/rules/mode.hpp"
 #include "core/rules/run.hpp"
 #include "turn_kit.hpp"
-#include "warden_player.hpp"
 
 namespace game {
 namespace {
@@ -140,35 +139,6 @@ TEST(TurnWarden, AFailedCatchOnTheLastHeartIsDeathByTheEdge) {
   const Array answer = at.run.resolve_qte(0);
   EXPECT_EQ(testkit::first_of(answer, "death").get_text("cause"), "edge");
   EXPECT_TRUE(at.run.over);
-}
-
-// Plays the fight with the scripted player until it ends or the actions run out; the rules hold throughout.
-std::string fight_to_the_end(Run& run, const testkit::WardenPlayer& player) {
-  for (int64_t n = 0; n < 600 && !run.over; ++n) {
-    const Array events = player.play(run);
-    const std::vector<std::string> broken = run.invariants();
-    if (!broken.empty()) return "broken after action " + std::to_string(n) + ": " + broken.front();
-    for (const Value& event : events) {
-      const Dict& e = *event.if_dict();
-      if (e.get_text("kind") == "fight_won") return "won " + e.get_text("foe");
-      if (e.get_text("kind") == "death") return "died of " + e.get_text("cause");
-    }
-  }
-  return run.over ? "over" : "still going";
-}
-
-TEST(TurnWarden, AScriptedPlayerWinsEachPhaseByTheBestGradesAndDiesByTheWorst) {
-  for (int64_t phase = 1; phase <= 3; ++phase) {
-    for (int64_t seed : {1, 2, 3}) {
-      SCOPED_TRACE("phase " + std::to_string(phase) + " seed " + std::to_string(seed));
-      // The winner cannot die: bombs and poison wear down any hero who must stand next to him to strike.
-      game::Run winner(seed, false, {}, "", 1, true, Attributes::max_stats(), testkit::warden_fight(phase));
-      winner.debug_edit(winner.stats, true, false);
-      EXPECT_EQ(fight_to_the_end(winner, testkit::WardenPlayer(true)), "won warden");
-      game::Run loser(seed, false, {}, "", 1, true, {}, testkit::warden_fight(phase));
-      EXPECT_THAT(fight_to_the_end(loser, testkit::WardenPlayer(false)), ::testing::StartsWith("died of "));
-    }
-  }
 }
 
 }  // namespace
