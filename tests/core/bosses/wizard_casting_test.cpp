@@ -248,7 +248,8 @@ TEST(WizardCadence, ALowArenaWizardFollowsABlastWithItsInverse) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    ErrorLogCapture unbuilt_floors;
+    // A combo warning set straight from rest is a move the cadence checker reports.
+    ErrorLogCapture jumped_cadence;
     game::Run run(3, false, row.tutorial ? std::vector<FloorData>(3) : std::vector<FloorData>{});
     Wizard& wizard =
         arena_with(run, row.boxed ? std::vector<std::string>{".....", ".....", ".....", "B....", "@B..."} : OPEN_ARENA,

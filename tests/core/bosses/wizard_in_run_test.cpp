@@ -6,7 +6,6 @@
 
 #include "../floors/floor_checks.hpp"
 #include "../floors/maze_kit.hpp"
-#include "base/error_log.hpp"
 #include "core/bosses/wizard.hpp"
 #include "core/rules/run.hpp"
 #include "counting_rng.hpp"
@@ -39,7 +38,6 @@ TEST(WizardInRun, TheArenaReplacesTheRunsLevelWithFiveDraws) {
 }
 
 TEST(WizardInRun, ATutorialArenaWizardHasTheSmallerLife) {
-  ErrorLogCapture unbuilt_floors;
   game::Run run(31, false, std::vector<FloorData>(3));
   testkit::CountingRng rng(4);
   const Wizard wizard = Wizard::build(run, rng, 1);

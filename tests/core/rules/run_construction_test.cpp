@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "base/error_log.hpp"
 #include "core/replay/trace.hpp"
 #include "core/rules/run.hpp"
 #include "run_kit.hpp"
@@ -43,7 +42,6 @@ TEST(RunConstructionTest, SettingsDecideModeFightAndDepth) {
       {"three-floor tutorial start 9", {}, 3, "", 9, "tutorial", "", 1, 4},
       {"two-floor tutorial start 9", {}, 2, "", 9, "tutorial", "", 1, 2},
   };
-  ErrorLogCapture unbuilt_floors;
   for (const Row& row : rows) {
     game::Run run(5, false, authored(row.floors), "", row.start, true, {}, row.fight, row.mode_arg);
     EXPECT_EQ(run.mode, row.mode) << row.name;
@@ -109,7 +107,6 @@ TEST(RunConstructionTest, QteSlotsAreCleaned) {
 TEST(RunConstructionTest, ChainLengthsAndLastFloors) {
   EXPECT_EQ(game::Run::tutorial_total(2), 2);
   EXPECT_EQ(game::Run::tutorial_total(3), 4);
-  ErrorLogCapture unbuilt_floors;
   game::Run tutorial(1, false, authored(3), "chain", 4);
   EXPECT_TRUE(tutorial.tutorial_has_elite());
   EXPECT_EQ(tutorial.total_floors(), 4);
@@ -134,7 +131,6 @@ TEST(RunConstructionTest, ForcedEnemyGrades) {
       {false, false, -1, -1, "profile"},      {false, false, 2, -1, "profile"}, {true, false, -1, 0, "tutorial_forced"},
       {true, true, -1, 0, "tutorial_forced"}, {true, true, 1, 1, "lab_forced"}, {true, true, 7, 2, "lab_forced"},
   };
-  ErrorLogCapture unbuilt_floors;
   for (const Row& row : rows) {
     game::Run run(1, false, authored(row.tutorial ? 1 : 0), "lab");
     run.lab = row.lab;
@@ -169,7 +165,6 @@ TEST(RunConstructionTest, EndingsWinAndCloseTheTrace) {
   EXPECT_EQ(trace.open_span("run"), 0);
   EXPECT_EQ(trace.span(1).get("attrs").if_dict()->get_text("end"), "clear");
 
-  ErrorLogCapture unbuilt_floors;
   game::Run fight(4, false, {}, "", 1, true, {}, {{"foe", "warden"}, {"phase", 2}});
   Array fight_events;
   fight.end_fight(fight_events);

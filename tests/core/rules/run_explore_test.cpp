@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "base/error_log.hpp"
 #include "core/rules/run.hpp"
 #include "run_kit.hpp"
 
@@ -131,7 +130,6 @@ TEST(RunExploreTest, NewFogsFollowTheStatsAndTheBoss) {
 }
 
 TEST(RunExploreTest, TheScoreCardOfEachMode) {
-  ErrorLogCapture unbuilt_floors;
   auto keys = [](const ScoreSummary& card) {
     std::string text;
     for (const auto& [key, value] : card) text += key + " ";

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "base/error_log.hpp"
 #include "base/text_form.hpp"
 #include "core/rules/run.hpp"
 
@@ -68,7 +67,6 @@ std::string schedule_of(game::Run& run) {
 }
 
 TEST(RunFloorsTest, TheScheduleOfEachMode) {
-  ErrorLogCapture unbuilt_floors;
   struct Row {
     const char* name;
     game::Run run;
@@ -110,7 +108,6 @@ TEST(RunFloorsTest, RoomsAndKnobsHandedToTheGenerator) {
 }
 
 TEST(RunFloorsTest, AuthoredFloorsByDepth) {
-  ErrorLogCapture unbuilt_floors;
   std::vector<FloorData> floors(4);
   for (size_t i = 0; i < floors.size(); ++i) floors[i].id = "f" + std::to_string(i);
   const game::Run with_elite(3, false, floors);

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "base/error_log.hpp"
 #include "base/json.hpp"
 #include "core/replay/trace.hpp"
 #include "core/rules/run.hpp"
@@ -48,7 +47,6 @@ TEST(RunTraceTest, AttachingATraceOpensTheRunAndFloorSpans) {
 }
 
 TEST(RunTraceTest, FightsAndBossFloorsNameTheirFoe) {
-  ErrorLogCapture unbuilt_floors;
   game::Run fight(42, false, {}, "", 1, true, {}, {{"foe", "necromancer"}, {"phase", 2}});
   Trace fight_trace;
   fight.start_trace(fight_trace);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/text_form.hpp"
+#include "named_boss.hpp"
 #include "turn_kit.hpp"
 
 namespace game {
@@ -14,17 +15,6 @@ using testkit::first_of;
 using testkit::json_of;
 using testkit::kinds_of;
 using testkit::lay_out;
-
-// A boss whose own rules are not asked: only its kind and its body matter here.
-class StandInBoss : public Boss {
- public:
-  explicit StandInBoss(std::string kind) : kind_(std::move(kind)) {}
-  std::string foe() const override { return kind_; }
-  std::string signature() const override { return kind_; }
-
- private:
-  std::string kind_;
-};
 
 // Seeds the run's dice so that its next ranged draw lo..hi gives the value.
 void next_draw_gives(Run& run, int64_t lo, int64_t hi, int64_t value) {
@@ -179,7 +169,7 @@ TEST(TurnThrow, TheWardensArmourTurnsTheRock) {
   lay_out(run, {"@.."});
   run.enemies.push_back(Enemy::make_plain(Enemy::WARDEN, 7, {2, 0}));
   const int64_t life = run.enemies.front().life.current();
-  run.boss = std::make_unique<StandInBoss>("warden");
+  run.boss = std::make_unique<testkit::NamedBoss>("warden");
   run.boss->enemy_id = 7;
   see_all(run);
   Array events = Turn::throw_rock(run, DIR_E);
@@ -207,7 +197,7 @@ TEST(TurnCrates, TheCrateDrawsItsDropByTheFloor) {
     SCOPED_TRACE(c.name);
     game::Run run(3, false, {}, "", c.depth);
     lay_out(run, {"@B."});
-    if (!std::string(c.boss).empty()) run.boss = std::make_unique<StandInBoss>(c.boss);
+    if (!std::string(c.boss).empty()) run.boss = std::make_unique<testkit::NamedBoss>(c.boss);
     Trace trace;
     run.start_trace(trace);
     Array events;
