@@ -20,6 +20,9 @@
 
 namespace game::tools {
 
+// More threads than this only cost memory: a threads= value above it is taken as it.
+inline constexpr int64_t MAX_WORKERS = 256;
+
 // How many threads to use when the options leave it open.
 inline int64_t default_threads() {
 #ifdef __EMSCRIPTEN__
@@ -59,7 +62,7 @@ Tally work_items(int64_t first, int64_t last, int64_t threads, int64_t chunk, co
                  Merge merge) {
   const int64_t count = last - first + 1;
   const int64_t chunks = count / chunk + (count % chunk != 0 ? 1 : 0);
-  const int64_t workers = std::clamp<int64_t>(threads, 1, chunks);
+  const int64_t workers = std::clamp<int64_t>(threads, 1, std::min(chunks, MAX_WORKERS));
   std::atomic<int64_t> next_chunk{0};
   std::atomic<int64_t> done{0};
   std::mutex mutex;
