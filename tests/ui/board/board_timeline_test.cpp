@@ -340,9 +340,7 @@ death fade from 0.500
   EXPECT_TRUE(board.hero.dead);
 }
 
-TEST_F(BoardTimelineTest, ADebugEditToastsItsChangesAndLeavesTheWarnings) {
-  board.bind(run, false);
-  board._warn_cells = {at(1, 1)};
+TEST_F(BoardTimelineTest, ADebugEditToastsItsChanges) {
   const Array changes = {"immortal on", "max_hp 8", "gold 50"};
   const Array events = {GameEvent{{"kind", "debug_edit"}, {"changes", changes}}};
   EXPECT_EQ(played(events), R"(length 0.000

@@ -175,5 +175,28 @@ TEST_F(BoardViewsTest, ARefusedExitSaysLockedOrSealedByTheLookOfTheExits) {
   }
 }
 
+TEST_F(BoardViewsTest, OnlyABatchOfFreeKindsLeavesTheWarningsBlinking) {
+  struct Case {
+    std::vector<const char*> kinds;
+    bool warned_after;
+  };
+  const std::vector<Case> cases = {
+      {{"item", "cycle", "swap", "debug_edit", "rejected"}, true},
+      {{}, true},
+      {{"item", "move"}, false},
+      {{"tutorial_clear"}, false},
+  };
+  for (const Case& c : cases) {
+    board.bind(run);
+    board._warn_cells = {at(1, 1)};
+    board._warn_lane_dirs = {{3, 1}};
+    Array events;
+    for (const char* kind : c.kinds) events.push_back(GameEvent{{"kind", kind}});
+    board.play(events);
+    EXPECT_EQ(!board._warn_cells.empty(), c.warned_after) << events.size() << " events";
+    EXPECT_EQ(!board._warn_lane_dirs.empty(), c.warned_after);
+  }
+}
+
 }  // namespace
 }  // namespace game
