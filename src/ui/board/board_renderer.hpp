@@ -122,8 +122,9 @@ class BoardRenderer : public Node {
   bool words_read() const { return now >= read_until; }
   // The cross-fade between floors is under way.
   bool fading() const { return _fade_t0 > 0.0 && now >= _fade_t0 && now < _fade_t0 + FADE; }
-  // Where a timing challenge's box goes; until the board's screen queries are built, the cell at the board's centre.
-  QteAnchor qte_anchor() const { return QteAnchor{{74.0f, 160.0f, 32.0f, 32.0f}}; }
+  // Where a timing challenge's box goes: by the hero, under it when the duel enemy stands north and the box goes
+  // by the hero, else above, clear of a northern enemy's life bar.
+  QteAnchor qte_anchor();
   // A banner across the board for MODE_TEXT_DUR; the empty text hides it.
   void show_banner(std::string text);
   // "elite" on an elite depth or a boss floor, else "floor" (also without a run).
@@ -245,6 +246,8 @@ class BoardRenderer : public Node {
   RectF necro_screen_rect();
   // The unit step from the hero toward the duel enemy; (0, 0) without a duel.
   Point duel_dir() const;
+  // The screen y above which the duel enemy and its life bar are clear; infinite without its view.
+  double _enemy_top_y();
 
   // ---- Set by the play scene. ----
 

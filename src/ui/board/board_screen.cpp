@@ -1,5 +1,9 @@
 // Where things stand on the screen: cells, the hero, the Necromancer, and the place for a timing challenge's box.
+#include <algorithm>
+#include <limits>
+
 #include "core/bosses/boss.hpp"
+#include "core/rules/duel.hpp"
 #include "core/rules/run.hpp"
 #include "ui/board/board_renderer.hpp"
 #include "ui/board/board_steps.hpp"
@@ -52,6 +56,28 @@ Point BoardRenderer::duel_dir() const {
   const auto found = enemies.find(duel_id);
   if (run_ == nullptr || duel_id < 0 || found == enemies.end()) return {};
   return sign_step(hero.cell, found->second.cell);
+}
+
+double BoardRenderer::_enemy_top_y() {
+  const auto found = enemies.find(duel_id);
+  if (duel_id < 0 || found == enemies.end()) return std::numeric_limits<double>::infinity();
+  const Vec2 o = origin();
+  double top = (found->second.world_px(now).y + o.y) * zoom;
+  const PipLayout bar = _pip_layout_now(found->second, o);
+  if (!bar.pips.empty()) {
+    top = std::min<double>(bar.heart_plate.y, bar.bang.y - BANG_RIM);
+    if (bar.shield_plate.w > 0) top = std::min<double>(top, bar.shield_plate.y);
+  }
+  return top + place.y;
+}
+
+QteAnchor BoardRenderer::qte_anchor() {
+  const bool north = duel_dir() == Point{0, -1} && !(run_ != nullptr && run_->pending_qte == Duel::QTE_TELL);
+  QteAnchor anchor;
+  anchor.rect = hero_screen_rect();
+  anchor.below = north && qte_box() == "hero";
+  if (north && qte_box() == "above") anchor.clear_y = _enemy_top_y();
+  return anchor;
 }
 
 void BoardRenderer::_write_hud_targets() {

@@ -1,6 +1,7 @@
 // The board's own views of a duel, a level fade, debug edits, floaters and where the hero stands on the screen.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,42 @@ TEST_F(BoardViewsTest, OnlyABatchOfFreeKindsLeavesTheWarningsBlinking) {
     board.play(events);
     EXPECT_EQ(!board._warn_cells.empty(), c.warned_after) << events.size() << " events";
     EXPECT_EQ(!board._warn_lane_dirs.empty(), c.warned_after);
+  }
+}
+
+TEST_F(BoardViewsTest, TheChallengeBoxKeepsClearOfANorthernEnemysLifeBarOrGoesUnderTheHero) {
+  constexpr double FREE = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* name;
+    Point enemy;
+    const char* box;
+    bool pips;
+    bool tell;
+    bool below;
+    // Above the enemy's cell on the screen; FREE for none.
+    double clear_above_cell;
+  };
+  const std::vector<Case> cases = {
+      {"north, above, pips: 3 px over the pips", {0, -2}, "above", true, false, false, 10.0 + 3.0},
+      {"north, above, no pips: the cell's top", {0, -1}, "above", false, false, false, 0.0},
+      {"north, by the hero", {0, -1}, "hero", true, false, true, FREE},
+      {"north during a tell", {0, -1}, "hero", true, true, false, FREE},
+      {"east", {1, 0}, "above", true, false, false, FREE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Point enemy = at(c.enemy.x, c.enemy.y);
+    run.enemies = {Enemy::make_goblin(73, enemy)};
+    run.pending_qte = c.tell ? "tell" : "";
+    board.bind(run);
+    board.set_qte_box(c.box);
+    board._start_duel(73);
+    if (!c.pips) board.enemies.at(73).pips.clear();
+    const QteAnchor anchor = board.qte_anchor();
+    EXPECT_EQ(anchor.rect, board.hero_screen_rect());
+    EXPECT_EQ(anchor.below, c.below);
+    const double expected = c.clear_above_cell == FREE ? FREE : board.cell_screen_rect(enemy).y - c.clear_above_cell;
+    EXPECT_EQ(anchor.clear_y, expected);
   }
 }
 

@@ -247,7 +247,7 @@ TEST_F(GameIntentsTest, TheChallengeOpensOnceTheBoardIsIdleAndItsToastsRead) {
   frame();
   ASSERT_TRUE(game->qte_active());
   EXPECT_EQ(game->overlay().kind(), "strike");
-  EXPECT_EQ(game->overlay().challenge().anchor, (RectF{74.0f, 160.0f, 32.0f, 32.0f}));
+  EXPECT_EQ(game->overlay().challenge().anchor, board().hero_screen_rect());
   EXPECT_EQ(game->overlay().challenge().ev.get_int("id"), 900);
   EXPECT_TRUE(hud.qte_up());
 }
