@@ -9,11 +9,14 @@ namespace game {
 
 namespace {
 
-bool is(const Dict& event, std::string_view key, std::string_view text) {
+// The text under the key; empty when there is none.
+std::string_view text_of(const Dict& event, std::string_view key) {
   const Value* value = event.find(key);
   const std::string* held = value ? value->if_text() : nullptr;
-  return held && *held == text;
+  return held ? std::string_view(*held) : std::string_view();
 }
+
+bool is(const Dict& event, std::string_view key, std::string_view text) { return text_of(event, key) == text; }
 
 bool refused(const Array& events) {
   const Dict* first = events.empty() ? nullptr : events.front().if_dict();
@@ -32,29 +35,30 @@ void SimPlay::count(const Array& events, int64_t floor, std::vector<std::pair<in
                     SimTally& tally) {
   for (const Value& value : events) {
     const Dict* event = value.if_dict();
-    if (event && is(*event, "kind", "descend")) --floor;
+    if (event && text_of(*event, "kind") == "descend") --floor;
   }
   for (const Value& value : events) {
     const Dict* event = value.if_dict();
     if (!event) continue;
     SimTally::Floor& counts = tally.floors[SimTally::slot(floor)];
-    if (is(*event, "kind", "hit") && is(*event, "target", "player")) {
+    const std::string_view kind = text_of(*event, "kind");
+    if (kind == "hit" && is(*event, "target", "player")) {
       const int64_t lost = event->get_int("lost");
       tally.damage += lost;
       damage_by_source(*event, counts) += lost;
-    } else if ((is(*event, "kind", "attack") && is(*event, "by", "player")) || is(*event, "kind", "lock")) {
+    } else if ((kind == "attack" && is(*event, "by", "player")) || kind == "lock") {
       ++tally.exchanges;
-    } else if (is(*event, "kind", "duel_start")) {
+    } else if (kind == "duel_start") {
       const std::pair<int64_t, int64_t> duel = {floor, event->get_int("id")};
       if (std::find(duels_seen.begin(), duels_seen.end(), duel) == duels_seen.end()) {
         duels_seen.push_back(duel);
         ++counts.dueled;
       }
-    } else if (is(*event, "kind", "qte") && is(*event, "qte", "tell")) {
+    } else if (kind == "qte" && is(*event, "qte", "tell")) {
       ++counts.tells;
-    } else if (is(*event, "kind", "qte_result") && is(*event, "qte", "tell") && event->get_int("grade") >= 3) {
+    } else if (kind == "qte_result" && is(*event, "qte", "tell") && event->get_int("grade") >= 3) {
       ++counts.passed;
-    } else if (is(*event, "kind", "descend")) {
+    } else if (kind == "descend") {
       floor = event->get_int("depth");
       ++tally.floors[SimTally::slot(floor)].entered;
     }
