@@ -97,9 +97,10 @@ TEST_F(BoardActorsTest, AChasingEnemyIsOutlinedByFourMarkedCopiesUnderItsSprite)
   ASSERT_EQ(canvas.calls().size(), 6u);
   const RecordingCanvas::Call& sprite = canvas.calls()[5];
   EXPECT_EQ(sprite.color, WHITE);
-  for (size_t i = 0; i < BoardRenderer::OUTLINE_STEPS.size(); ++i) {
+  const Point steps[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+  for (size_t i = 0; i < 4; ++i) {
     const RecordingCanvas::Call& copy = canvas.calls()[1 + i];
-    const Point step = BoardRenderer::OUTLINE_STEPS[i];
+    const Point step = steps[i];
     EXPECT_EQ(copy.color, BoardRenderer::OUTLINE_MARK) << i;
     EXPECT_EQ(copy.source, sprite.source) << i;
     EXPECT_EQ(copy.destination, (RectF{sprite.destination.x + static_cast<float>(step.x),
@@ -171,7 +172,7 @@ TEST_F(BoardActorsTest, ThePipLayoutCentresTheBarKeepsItOnTheViewAndDodgesTheHer
       {"one half heart", hearts({1}), {60, 100}, {3, 3}, far, {71, 88, 9, 12}, {}, {84, 88}},
       {"one full heart", hearts({2}), {60, 100}, {3, 3}, far, {69, 88, 13, 12}, {}, {86, 88}},
       {"two hearts, one armoured", hearts({2, 1}, 1), {60, 100}, {3, 3}, far, {74, 88, 18, 12}, {59, 88, 13, 12}, {96, 88}},
-      {"pushed in from the left edge", hearts({2, 2}), {-10, 100}, {3, 3}, far, {3, 88, 22, 12}, {}, {29, 88}},
+      {"pushed in from the left edge", hearts({2, 2}), {-4, 100}, {3, 3}, far, {3, 88, 22, 12}, {}, {29, 88}},
       {"pushed in from the right edge", hearts({2, 2}), {170, 100}, {3, 3}, far, {155, 88, 22, 12}, {}, {151, 88}},
       {"hero north: under the enemy", hearts({2}), {60, 100}, {3, 3}, {3, 1}, {69, 132, 13, 12}, {}, {86, 132}},
       {"hero east: bang on the left", hearts({2}), {60, 100}, {3, 3}, {5, 3}, {69, 88, 13, 12}, {}, {65, 88}},

@@ -57,6 +57,26 @@ TEST_F(BoardWallDecorTest, DecorationsHangOnlyOnClosedNorthWallsAndNeverRepeatTh
   EXPECT_GT(webs, 0);
 }
 
+// A grid with every wall shut makes every cell a candidate, so picks often land side by side.
+TEST_F(BoardWallDecorTest, APickThatRepeatsTheWestNeighbourTakesTheNextKind) {
+  const game::Run run(5);
+  BoardRenderer board;
+  board.bind(run, false);
+  board.maze = Maze(40, 40);
+  board.things = nullptr;
+  board._wall_decor_build();
+  int64_t pairs = 0;
+  for (int32_t y = 0; y < 40; ++y) {
+    for (int32_t x = 1; x < 40; ++x) {
+      const std::string_view kind = board.wall_decor({x, y});
+      if (kind.empty() || kind == "cobweb" || board.wall_decor({x - 1, y}).empty()) continue;
+      ++pairs;
+      EXPECT_NE(board.wall_decor({x - 1, y}), kind) << x << "," << y;
+    }
+  }
+  EXPECT_GT(pairs, 20);
+}
+
 TEST_F(BoardWallDecorTest, TheWallRowDrawsADecorationWithItsSegmentsFadeUnlessSwitchedOff) {
   const game::Run run(21);
   BoardRenderer board;
