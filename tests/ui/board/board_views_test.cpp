@@ -235,5 +235,24 @@ TEST_F(BoardViewsTest, TheChallengeBoxKeepsClearOfANorthernEnemysLifeBarOrGoesUn
   }
 }
 
+TEST_F(BoardViewsTest, TheNecromancerIsOnTheScreenUntilHisViewGoesAndFadesInAfterATeleport) {
+  game::Run fight(5, false, {}, "", 1, true, {}, Dict{{"foe", "necromancer"}, {"phase", 1}});
+  ASSERT_TRUE(fight.boss);
+  const int64_t id = fight.boss->enemy_id;
+  board.bind(fight);
+  ActorView& necro = board.enemies.at(id);
+  EXPECT_EQ(board.necro_screen_rect(), board.cell_screen_rect(necro.cell));
+  const Point to = fight.hero.at;
+  board._necro_teleport(id, necro.cell, to, 0.0);
+  tree.frame(BoardRenderer::NECRO_APPEAR + 0.075);
+  EXPECT_NEAR(board.actor_alpha(necro), 0.5, 1e-6);
+  tree.frame(0.1);
+  EXPECT_EQ(board.actor_alpha(necro), 1.0);
+  necro.remove_t = board.now;
+  EXPECT_EQ(board.necro_screen_rect(), RectF{});
+  board.bind(run);
+  EXPECT_EQ(board.necro_screen_rect(), RectF{}) << "no Necromancer on an ordinary floor";
+}
+
 }  // namespace
 }  // namespace game
