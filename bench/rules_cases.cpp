@@ -1,7 +1,9 @@
 // The rules core's benchmark bodies: the calibration kernel B, the 11 x 14 room floor's contents, cracks and floor
-// hash, the golden corpus's letters replayed with and without the state hash, and its runs re-run as replay
-// records.
+// hash, the golden replays' letters played with and without the state hash, and the replays re-run with the hash
+// checked.
 #include "rules_cases.hpp"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
@@ -11,7 +13,6 @@
 #include <sstream>
 
 #include "allocation_count.hpp"
-#include "base/json.hpp"
 #include "base/rng.hpp"
 #include "core/floors/cracks.hpp"
 #include "core/floors/direction.hpp"
@@ -19,9 +20,8 @@
 #include "core/floors/populate.hpp"
 #include "core/replay/replay.hpp"
 #include "core/rules/run.hpp"
-#include "corpus_run.hpp"
+#include "corpus_replay.hpp"
 #include "corpus_text.hpp"
-#include "random_player.hpp"
 
 namespace game::bench {
 namespace {
@@ -107,102 +107,122 @@ class RoomFloorContents final : public RulesCase {
   volatile uint32_t hash_ = 0;
 };
 
-std::vector<corpus::CorpusRun> corpus_runs() {
+// A golden replay as the corpus stores it: its record, read back, and the hashes after every letter.
+struct StoredReplay {
+  ReplayRecord record;
+  std::vector<corpus::CorpusStep> steps;
+};
+
+std::vector<StoredReplay> corpus_replays() {
   std::ifstream file(GAME_RUN_CORPUS, std::ios::binary);
   std::stringstream text;
   text << file.rdbuf();
   corpus::CorpusRead read = corpus::read_corpus(text.str());
-  if (!read.error.empty() || read.runs.empty()) {
+  if (!read.error.empty() || read.replays.empty()) {
     std::fprintf(stderr, "rules bench: cannot read the run corpus %s: %s\n", GAME_RUN_CORPUS, read.error.c_str());
     std::abort();
   }
-  return std::move(read.runs);
+  std::vector<StoredReplay> replays;
+  for (corpus::CorpusReplay& replay : read.replays) {
+    ReplayRecord record = Replay::parse_text(replay.record);
+    const size_t letters = record.get("inputs").as_text().size();
+    if (letters == 0 || letters != replay.steps.size()) {
+      fmt::print(stderr, "rules bench: replay {} of the run corpus has no letters or no hash for each\n",
+                 replay.number);
+      std::abort();
+    }
+    replays.push_back({std::move(record), std::move(replay.steps)});
+  }
+  return replays;
 }
 
-// The recorded letters of the golden run corpus, one run after another, each run started off the clock. What a
-// unit times is chosen by the mode.
+// Steps through the golden replays one letter at a time, each replay's fresh run made off the clock.
+class CorpusSteps {
+ public:
+  explicit CorpusSteps(std::vector<StoredReplay> replays) : replays_(std::move(replays)) {}
+
+  // Makes the next replay's fresh run once this one's letters are spent. Every replay has letters, and a record
+  // that makes no run stops the bench rather than being tried again and again.
+  void next_letter() {
+    if (played_ && step_ < letters_.size()) return;
+    if (played_) replay_ = (replay_ + 1) % replays_.size();
+    letters_ = record().get("inputs").as_text();
+    played_ = Replay::fresh_run(record());
+    step_ = 0;
+    if (!played_) {
+      fmt::print(stderr, "rules bench: a golden replay makes no run\n");
+      std::abort();
+    }
+  }
+  Run& run() { return *played_; }
+  const ReplayRecord& record() const { return replays_[replay_].record; }
+  const StoredReplay& replay() const { return replays_[replay_]; }
+  int64_t step() const { return static_cast<int64_t>(step_); }
+  std::string_view letter() const { return std::string_view(letters_).substr(step_, 1); }
+  void done() { ++step_; }
+
+ private:
+  std::vector<StoredReplay> replays_;
+  size_t replay_ = 0;
+  size_t step_ = 0;
+  std::string letters_;
+  std::unique_ptr<Run> played_;
+};
+
+// The letters of the golden replays, one replay after another, with their lab respawns off the clock. What a unit
+// times is chosen by the mode.
 class CorpusLetters final : public RulesCase {
  public:
   enum class Mode { LETTER, LETTER_AND_HASH, HASH };
 
-  CorpusLetters(Mode mode, bool with_edits) : mode_(mode) {
-    for (corpus::CorpusRun& run : corpus_runs()) {
-      if (with_edits || run.edits.empty()) runs_.push_back(std::move(run));
-    }
-  }
+  CorpusLetters(Mode mode, bool with_edits) : mode_(mode), steps_(chosen(with_edits)) {}
   void prepare() override {
-    while (!played_ || step_ >= runs_[run_].steps.size()) {
-      if (played_) run_ = (run_ + 1) % runs_.size();
-      played_ = corpus::start_run(runs_[run_]);
-      step_ = 0;
-    }
-    if (mode_ == Mode::HASH) testkit::replay_letter(*played_, letter());
+    steps_.next_letter();
+    Replay::lab_due(steps_.run(), steps_.record(), steps_.step());
+    if (mode_ == Mode::HASH) Replay::apply(steps_.run(), steps_.letter());
   }
   void run() override {
-    if (mode_ != Mode::HASH) testkit::replay_letter(*played_, letter());
-    if (mode_ != Mode::LETTER) hash_ = played_->state_hash();
-    ++step_;
+    if (mode_ != Mode::HASH) Replay::apply(steps_.run(), steps_.letter());
+    if (mode_ != Mode::LETTER) hash_ = steps_.run().state_hash();
+    steps_.done();
   }
   int64_t letters() const override { return 1; }
 
  private:
-  char letter() const { return runs_[run_].steps[step_].letter; }
+  static std::vector<StoredReplay> chosen(bool with_edits) {
+    std::vector<StoredReplay> replays = corpus_replays();
+    if (!with_edits) {
+      std::erase_if(replays, [](const StoredReplay& replay) { return !Replay::edits_of(replay.record).empty(); });
+    }
+    return replays;
+  }
 
   Mode mode_;
-  std::vector<corpus::CorpusRun> runs_;
-  size_t run_ = 0;
-  size_t step_ = 0;
-  std::unique_ptr<Run> played_;
+  CorpusSteps steps_;
   volatile uint32_t hash_ = 0;
 };
 
-// The corpus's runs saved as replay records in JSON text. A unit is one letter re-run through the replay with
-// its state hash checked against the corpus; a run's text is read and its fresh run made off the clock.
+// The golden replays re-run as a replay is: a unit is one letter's lab respawns and the letter, with its state hash
+// checked against the corpus. Each replay's text is read back when the corpus is, and its fresh run made off the
+// clock.
 class ReplayLetters final : public RulesCase {
  public:
-  ReplayLetters() {
-    for (const corpus::CorpusRun& run : corpus_runs()) {
-      const std::unique_ptr<Run> played = corpus::start_run(run);
-      Saved saved;
-      for (const corpus::CorpusStep& step : run.steps) {
-        testkit::replay_letter(*played, step.letter);
-        saved.hashes.push_back(step.state);
-      }
-      saved.text = write_json(Replay::to_dict(*played, 0));
-      saved_.push_back(std::move(saved));
-    }
-  }
-  void prepare() override {
-    while (!played_ || step_ >= letters_.size()) {
-      if (played_) run_ = (run_ + 1) % saved_.size();
-      record_ = Replay::parse_text(saved_[run_].text);
-      letters_ = record_.get("inputs").as_text();
-      played_ = Replay::fresh_run(record_);
-      step_ = 0;
-    }
-  }
+  ReplayLetters() : steps_(corpus_replays()) {}
+  void prepare() override { steps_.next_letter(); }
   void run() override {
-    Replay::lab_due(*played_, record_, static_cast<int64_t>(step_));
-    Replay::apply(*played_, std::string_view(letters_).substr(step_, 1));
-    if (played_->state_hash() != saved_[run_].hashes[step_]) {
-      std::fprintf(stderr, "rules bench: replay %zu differs at letter %zu\n", run_ + 1, step_);
+    Replay::lab_due(steps_.run(), steps_.record(), steps_.step());
+    Replay::apply(steps_.run(), steps_.letter());
+    const corpus::CorpusStep& stored = steps_.replay().steps[static_cast<size_t>(steps_.step())];
+    if (steps_.run().state_hash() != stored.state) {
+      fmt::print(stderr, "rules bench: a golden replay differs at letter {}\n", steps_.step());
       std::abort();
     }
-    ++step_;
+    steps_.done();
   }
   int64_t letters() const override { return 1; }
 
  private:
-  struct Saved {
-    std::string text;
-    std::vector<uint32_t> hashes;
-  };
-  std::vector<Saved> saved_;
-  size_t run_ = 0;
-  size_t step_ = 0;
-  ReplayRecord record_;
-  std::string letters_;
-  std::unique_ptr<Run> played_;
+  CorpusSteps steps_;
 };
 
 template <typename T, auto... args>

@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "base/error_log.hpp"
+#include "core/replay/replay.hpp"
 #include "core/rules/run.hpp"
-#include "random_player.hpp"
 #include "require.hpp"
 #include "value_maker.hpp"
 
@@ -106,11 +106,12 @@ std::unique_ptr<Run> started(const Start& s) {
                                s.fight, s.mode, s.boss);
 }
 
+// Plays a letter live: a digit as the grade of its value, so that grades past the replay alphabet meet the rules'
+// own refusal; a "D" as a debug edit of the input's; any other letter as a replay plays it.
 game::Array play_letter(Run& run, char letter, const Start& start, size_t& edits_asked) {
-  if (std::string_view(&letter, 1) != game::EDIT_LETTER) {
-    const auto [action, arg] = Run::letter_action(std::string_view(&letter, 1));
-    return run.act(action, arg);
-  }
+  const std::string_view text(&letter, 1);
+  if (letter >= '0' && letter <= '9') return run.resolve_qte(letter - '0');
+  if (text != game::EDIT_LETTER) return game::Replay::apply(run, text);
   if (start.edits.empty()) return run.replay_edit();
   const Edit& edit = start.edits[edits_asked++ % start.edits.size()];
   Dict stats = run.stats;
@@ -150,7 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Run& again = *replayed;
   again.edit_plan = run.edits;
   for (size_t i = 0; i < run.inputs.size(); ++i) {
-    game::testkit::replay_letter(again, run.inputs[i]);
+    game::Replay::apply(again, std::string_view(run.inputs).substr(i, 1));
     if (again.state_hash() != hashes[i]) fail(fmt::format("replayed letter {} of {} differs", i, run.inputs));
   }
   if (again.inputs != run.inputs) fail(fmt::format("the replay recorded {} for {}", again.inputs, run.inputs));

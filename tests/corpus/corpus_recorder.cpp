@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "core/floors/maze.hpp"
+#include "base/json.hpp"
+#include "core/replay/replay.hpp"
 
 namespace game::corpus {
 
@@ -15,21 +16,23 @@ std::string ending_of(const Run& run) {
 
 }  // namespace
 
-Recording record_run(const CorpusRun& start, int64_t letters, testkit::PlayHabits habits) {
-  Recording recording{start, start.floor, "letters"};
-  CorpusRun& recorded = recording.run;
-  const std::unique_ptr<Run> run = start_run(start);
-  testkit::RandomPlayer player(start.seed, habits);
+Recording record_run(Run& run, int64_t number, int64_t player_seed, int64_t letters, testkit::PlayHabits habits,
+                     const std::optional<LabFoe>& foe) {
+  Recording recording{CorpusReplay{number, "", {}}, run.first_floor, run.depth, "letters"};
+  std::vector<CorpusStep>& steps = recording.replay.steps;
+  testkit::RandomPlayer player(player_seed, habits);
   // A call whose action the run turns down records no letter; the bound on calls stops a player that is stuck.
-  for (int64_t call = 0; call < 4 * letters && !run->over && std::ssize(recorded.steps) < letters; ++call) {
-    const size_t before = run->inputs.size();
-    const Array events = player.play(*run);
-    if (run->inputs.size() == before) continue;
-    recorded.steps.push_back(CorpusStep{run->inputs.back(), run->state_hash(), events_hash(events)});
+  for (int64_t call = 0; call < 4 * letters && !run.over && std::ssize(steps) < letters; ++call) {
+    if (foe && run.enemies.empty() && !run.qte_pending()) run.lab_respawn(foe->kind, foe->cell);
+    const size_t before = run.inputs.size();
+    const Array events = player.play(run);
+    if (run.inputs.size() == before) continue;
+    steps.push_back(CorpusStep{run.state_hash(), events_hash(events)});
   }
-  recorded.edits = run->edits;
-  recording.depth = run->depth;
-  recording.ending = ending_of(*run);
+  // The saving time is left at 0, so that recording again writes the same text.
+  recording.replay.record = write_json(Replay::to_dict(run, 0));
+  recording.depth = run.depth;
+  recording.ending = ending_of(run);
   return recording;
 }
 

@@ -3,26 +3,38 @@
 #include <fmt/format.h>
 
 #include "base/hash.hpp"
+#include "base/json_readers.hpp"
 #include "base/text_form.hpp"
-#include "random_player.hpp"
 
 namespace game::corpus {
 
-std::optional<std::string> replay_difference(const CorpusRun& run) {
-  const std::unique_ptr<Run> played = start_run(run);
-  for (size_t i = 0; i < run.steps.size(); ++i) {
-    const CorpusStep& step = run.steps[i];
-    const size_t letters = played->inputs.size();
-    const Array events = testkit::replay_letter(*played, step.letter);
-    const auto at = [&] { return fmt::format("{} step {} ({})", run_name(run), i + 1, step.letter); };
-    if (played->inputs.size() == letters) return fmt::format("{}: refused, {}", at(), text_form(Value(events)));
-    const uint32_t state = played->state_hash();
-    const uint32_t replayed_events = events_hash(events);
-    if (state == step.state && replayed_events == step.events) continue;
-    return fmt::format("{}: state {} stored, {} replayed; events {} stored, {} replayed", at(), hex8(step.state),
-                       hex8(state), hex8(step.events), hex8(replayed_events));
+namespace {
+
+const char* on_off(bool on) { return on ? "on" : "off"; }
+
+std::string settings_of(const ReplayRecord& record) {
+  const int64_t seed = Replay::seed_of(record).value_or(0);
+  const int64_t floor = read_int(record.get("first_floor")).value_or(1);
+  if (const Dict* lab = read_dict(record.get("lab"))) {
+    return fmt::format("lab, seed {}, enemy grade {}", seed, read_int(lab->get("enemy_grade")).value_or(-1));
   }
-  return std::nullopt;
+  if (Replay::is_tutorial(record)) {
+    return fmt::format("tutorial {}, seed {}, floor {}", record.get("tutorial").as_text(), seed, floor);
+  }
+  std::string text = fmt::format("{}, seed {}, rooms {}, interiors {}, floor {}", Replay::mode_of(record), seed,
+                                 on_off(read_bool(record.get("rooms")).value_or(false)),
+                                 on_off(read_bool(record.get("interiors")).value_or(true)), floor);
+  const Dict fight = Replay::fight_of(record);
+  if (!fight.empty()) text += fmt::format(", {} fight phase {}", fight.get_text("foe"), fight.get_int("phase"));
+  return text;
+}
+
+}  // namespace
+
+uint32_t events_hash(const Array& events) { return string_hash(text_form(Value(events))); }
+
+std::string replay_name(int64_t number, const ReplayRecord& record) {
+  return fmt::format("replay {} ({})", number, settings_of(record));
 }
 
 }  // namespace game::corpus

@@ -6,37 +6,12 @@
 #include <optional>
 
 #include "base/hash.hpp"
-#include "base/json.hpp"
-#include "core/rules/attributes.hpp"
 
 namespace game::corpus {
 
 namespace {
 
-const char* on_off(bool on) { return on ? "on" : "off"; }
-
-// The stats an edit's line is written against: the run's start stats as the rules clean them.
-StatSet edit_base(const CorpusRun& run) { return Attributes::clean_stats(run.stats); }
-
-std::string edit_line(const EditEntry& edit, const StatSet& base) {
-  Dict changed;
-  for (const auto& [key, value] : edit.stats) {
-    if (base.get(key) != value) changed.set(key, value);
-  }
-  return fmt::format("edit {}{}{} {}\n", edit.at, edit.immortal ? " immortal" : "",
-                     edit.infinite_skill ? " infinite_skill" : "", write_json(changed));
-}
-
-std::vector<std::string_view> words(std::string_view line) {
-  std::vector<std::string_view> found;
-  while (!line.empty()) {
-    const size_t space = line.find(' ');
-    found.push_back(line.substr(0, space));
-    if (space == std::string_view::npos) break;
-    line.remove_prefix(space + 1);
-  }
-  return found;
-}
+constexpr std::string_view HEADER = "replay ";
 
 std::optional<uint32_t> hash_of(std::string_view text) {
   uint32_t value = 0;
@@ -46,129 +21,46 @@ std::optional<uint32_t> hash_of(std::string_view text) {
   return value;
 }
 
-std::optional<bool> switch_of(std::string_view text) {
-  if (text == "on") return true;
-  if (text == "off") return false;
-  return std::nullopt;
+// "replay <number> <record>"; the record is read by the re-run, which names the replay when it refuses it.
+std::optional<CorpusReplay> header(std::string_view line) {
+  line.remove_prefix(HEADER.size());
+  const size_t space = line.find(' ');
+  if (space == std::string_view::npos || space + 1 == line.size()) return std::nullopt;
+  const std::optional<int64_t> number = whole_number(line.substr(0, space));
+  if (!number) return std::nullopt;
+  return CorpusReplay{*number, std::string(line.substr(space + 1)), {}};
 }
 
-// "run <number> <mode> seed <seed> rooms on|off interiors on|off floor <floor>".
-std::optional<CorpusRun> header(std::string_view line) {
-  const std::vector<std::string_view> w = words(line);
-  if (w.size() != 11 || w[3] != "seed" || w[5] != "rooms" || w[7] != "interiors" || w[9] != "floor") {
-    return std::nullopt;
-  }
-  const std::optional<int64_t> number = whole_number(w[1]);
-  const std::optional<int64_t> seed = whole_number(w[4]);
-  const std::optional<bool> rooms = switch_of(w[6]);
-  const std::optional<bool> interiors = switch_of(w[8]);
-  const std::optional<int64_t> floor = whole_number(w[10]);
-  if (!number || !seed || !rooms || !interiors || !floor || (w[2] != "endless" && w[2] != "adventure")) {
-    return std::nullopt;
-  }
-  CorpusRun run;
-  run.number = *number;
-  run.mode = std::string(w[2]);
-  run.seed = *seed;
-  run.rooms = *rooms;
-  run.interiors = *interiors;
-  run.floor = *floor;
-  return run;
-}
-
-std::optional<Dict> json_dict(std::string_view text) {
-  std::optional<Value> value = parse_json(text);
-  if (!value || !value->if_dict()) return std::nullopt;
-  return *value->if_dict();
-}
-
-// "edit <at> [immortal] [infinite_skill] <changed stats>", the stats set over the run's start stats.
-std::optional<EditEntry> edit_of(std::string_view line, const CorpusRun& run) {
-  const size_t open = line.find(" {");
-  if (open == std::string_view::npos) return std::nullopt;
-  const std::vector<std::string_view> w = words(line.substr(0, open));
-  if (w.size() < 2 || w.size() > 4) return std::nullopt;
-  const std::optional<int64_t> at = whole_number(w[1]);
-  const std::optional<Dict> changed = json_dict(line.substr(open + 1));
-  if (!at || !changed) return std::nullopt;
-  EditEntry edit;
-  edit.at = *at;
-  for (size_t i = 2; i < w.size(); ++i) {
-    if (w[i] == "immortal" && !edit.immortal && !edit.infinite_skill) {
-      edit.immortal = true;
-    } else if (w[i] == "infinite_skill" && !edit.infinite_skill) {
-      edit.infinite_skill = true;
-    } else {
-      return std::nullopt;
-    }
-  }
-  edit.stats = edit_base(run);
-  for (const auto& [key, value] : *changed) {
-    if (!edit.stats.contains(key)) return std::nullopt;
-    edit.stats.set(key, value);
-  }
-  return edit;
-}
-
-// "<letter> <state hash> <events hash>".
+// "<state hash> <events hash>".
 std::optional<CorpusStep> step_of(std::string_view line) {
-  const std::vector<std::string_view> w = words(line);
-  if (w.size() != 3 || w[0].size() != 1 || Run::letter_action(w[0]).first.empty()) return std::nullopt;
-  const std::optional<uint32_t> state = hash_of(w[1]);
-  const std::optional<uint32_t> events = hash_of(w[2]);
+  const size_t space = line.find(' ');
+  if (space == std::string_view::npos) return std::nullopt;
+  const std::optional<uint32_t> state = hash_of(line.substr(0, space));
+  const std::optional<uint32_t> events = hash_of(line.substr(space + 1));
   if (!state || !events) return std::nullopt;
-  return CorpusStep{w[0].front(), *state, *events};
+  return CorpusStep{*state, *events};
 }
 
-// Why the line cannot stand where it does in the run being read; empty once it is taken in.
-std::string take_line(std::string_view line, std::vector<CorpusRun>& runs) {
-  if (line.starts_with("run ")) {
-    std::optional<CorpusRun> run = header(line);
-    if (!run) return "unreadable run header";
-    runs.push_back(std::move(*run));
+// Why the line cannot stand where it does; empty once it is taken in.
+std::string take_line(std::string_view line, std::vector<CorpusReplay>& replays) {
+  if (line.starts_with(HEADER)) {
+    std::optional<CorpusReplay> replay = header(line);
+    if (!replay) return "unreadable replay header";
+    replays.push_back(std::move(*replay));
     return "";
   }
-  if (runs.empty()) return "a line before the first run";
-  CorpusRun& run = runs.back();
-  if (line.starts_with("stats ")) {
-    if (!run.stats.empty() || !run.edits.empty() || !run.steps.empty()) return "stats after the run's header";
-    std::optional<Dict> stats = json_dict(line.substr(6));
-    if (!stats || stats->empty()) return "unreadable stats";
-    run.stats = std::move(*stats);
-    return "";
-  }
-  if (line.starts_with("fight ")) {
-    if (!run.fight.empty() || !run.edits.empty() || !run.steps.empty()) return "a fight after the run's header";
-    std::optional<Dict> fight = json_dict(line.substr(6));
-    if (!fight || fight->empty()) return "unreadable fight";
-    run.fight = std::move(*fight);
-    return "";
-  }
-  if (line.starts_with("edit ")) {
-    if (!run.steps.empty()) return "an edit after the run's steps";
-    std::optional<EditEntry> edit = edit_of(line, run);
-    if (!edit) return "unreadable edit";
-    run.edits.push_back(std::move(*edit));
-    return "";
-  }
+  if (replays.empty()) return "a line before the first replay";
   std::optional<CorpusStep> step = step_of(line);
   if (!step) return "unreadable step";
-  run.steps.push_back(*step);
+  replays.back().steps.push_back(*step);
   return "";
 }
 
 }  // namespace
 
-std::string corpus_run_text(const CorpusRun& run) {
-  std::string text = fmt::format("run {} {} seed {} rooms {} interiors {} floor {}\n", run.number, run.mode, run.seed,
-                                 on_off(run.rooms), on_off(run.interiors), run.floor);
-  if (!run.stats.empty()) text += fmt::format("stats {}\n", write_json(run.stats));
-  if (!run.fight.empty()) text += fmt::format("fight {}\n", write_json(run.fight));
-  const StatSet base = edit_base(run);
-  for (const EditEntry& edit : run.edits) text += edit_line(edit, base);
-  for (const CorpusStep& step : run.steps) {
-    text += fmt::format("{} {} {}\n", step.letter, hex8(step.state), hex8(step.events));
-  }
+std::string corpus_replay_text(const CorpusReplay& replay) {
+  std::string text = fmt::format("{}{} {}\n", HEADER, replay.number, replay.record);
+  for (const CorpusStep& step : replay.steps) text += fmt::format("{} {}\n", hex8(step.state), hex8(step.events));
   return text;
 }
 
@@ -200,7 +92,7 @@ CorpusRead read_corpus(std::string_view text) {
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     ++number;
     if (line.empty() || line.starts_with("#")) continue;
-    const std::string reason = take_line(line, read.runs);
+    const std::string reason = take_line(line, read.replays);
     if (!reason.empty()) {
       read.error = fmt::format("line {}: {}: {}", number, reason, line);
       return read;

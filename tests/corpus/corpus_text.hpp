@@ -6,23 +6,20 @@
 #include <string_view>
 #include <vector>
 
-#include "corpus_run.hpp"
+#include "corpus_replay.hpp"
 
 namespace game::corpus {
 
-// The corpus file, one line per fact, runs one after another; lines that start with "#" are comments.
+// The corpus file, one line per fact, replays one after another; lines that start with "#" are comments.
 //
-//   run 12 endless seed 5 rooms on interiors off floor 5
-//   stats {"start_hp":6,"max_hp":10,...}          the start stats, only when they are not the baseline
-//   fight {"foe":"halbrand","phase":2}            the fight's foe and phase, only for a fight
-//   edit 40 immortal {"max_hp":7,"start_hp":3}    a debug edit at letter index 40: its flags that are on, then
-//                                                 the stats that differ from the run's start stats
-//   N 0c1f5e2a 9b77d310                           a step: the letter, the state hash and the events hash
-std::string corpus_run_text(const CorpusRun& run);
+//   replay 12 {"version":36,"game":"murkhaven",...}   the replay record as compact JSON, on one line
+//   0c1f5e2a 9b77d310                                the state hash and the events hash after a letter, one
+//                                                    line per letter of the record's "inputs", in order
+std::string corpus_replay_text(const CorpusReplay& replay);
 
-// The runs of a corpus text; on the first line that cannot be read, the runs so far and its reason.
+// The replays of a corpus text; on the first line that cannot be read, the replays so far and its reason.
 struct CorpusRead {
-  std::vector<CorpusRun> runs;
+  std::vector<CorpusReplay> replays;
   // "line 7: ...", empty when the whole text was read.
   std::string error;
 };

@@ -9,6 +9,7 @@
 
 #include "base/rng.hpp"
 #include "base/value.hpp"
+#include "core/replay/replay.hpp"
 #include "core/rules/duel.hpp"
 #include "core/rules/run.hpp"
 
@@ -160,11 +161,7 @@ class RandomPlayer {
   int64_t trip_left_ = 0;
 };
 
-// Plays one recorded letter again: a debug edit comes from the run's edit plan, as in a replay.
-inline Array replay_letter(Run& run, char letter) {
-  if (std::string_view(&letter, 1) == EDIT_LETTER) return run.replay_edit();
-  const auto [action, arg] = Run::letter_action(std::string_view(&letter, 1));
-  return run.act(action, arg);
-}
+// Plays one recorded letter again as a replay does: a debug edit comes from the run's edit plan.
+inline Array replay_letter(Run& run, char letter) { return Replay::apply(run, std::string_view(&letter, 1)); }
 
 }  // namespace game::testkit
