@@ -3,8 +3,10 @@
 // catches a letter turned, removed or inserted.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/hash.hpp"
 #include "base/json.hpp"
@@ -113,6 +115,33 @@ TEST(CorpusRerunTest, MutationsTurnAMoveAndRemoveAndInsertALetterAtDrawnPlaces) 
   EXPECT_EQ(mutations[2].letters.size(), letters.size() + 1);
   EXPECT_FALSE(mutations[1].exactly || mutations[2].exactly);
   EXPECT_EQ(mutations_of(5, "AAKA").size(), 2u) << "no move to turn";
+}
+
+// The hashes a fresh run of the record gives after each of the letters.
+std::vector<CorpusStep> steps_of(const ReplayRecord& record, std::string_view letters) {
+  std::unique_ptr<Run> run = Replay::fresh_run(record);
+  std::vector<CorpusStep> steps;
+  for (size_t i = 0; i < letters.size(); ++i) {
+    const Array events = Replay::apply(*run, letters.substr(i, 1));
+    steps.push_back({run->state_hash(), events_hash(events)});
+  }
+  return steps;
+}
+
+TEST(CorpusRerunTest, ATurnedMoveTheRerunCatchesOnlyLaterIsReported) {
+  const CorpusReplay stored = recorded();
+  const ReplayRecord record = record_of(stored);
+  const Mutation turn = mutations_of(stored.number, record.get("inputs").as_text()).front();
+  ASSERT_TRUE(turn.exactly);
+  // Hashes that agree with the turned letters up to the turned step and part from them right after it.
+  CorpusReplay agreeing = stored;
+  agreeing.steps = steps_of(record, turn.letters);
+  agreeing.steps[static_cast<size_t>(turn.step) + 1].state ^= 1;
+  const std::vector<std::string> missed = missed_mutations(agreeing);
+  ASSERT_FALSE(missed.empty());
+  const std::string expected =
+      NAME + ": " + turn.what + ": the re-run parts at step " + std::to_string(turn.step + 2) + ": ";
+  EXPECT_TRUE(missed.front().starts_with(expected)) << missed.front();
 }
 
 TEST(CorpusRerunTest, AMutationTheRerunCatchesTooEarlyIsReported) {
