@@ -144,6 +144,23 @@ TEST_F(ArtSetTest, PipsFitTheirPitchAndPlateAndEveryWallDecorationHangsOnTheFace
   }
 }
 
+TEST_F(ArtSetTest, EveryEffectTheBoardPlaysRunsOnceForAWhileOverItsCell) {
+  for (const char* name : {"poof", "slash", "big_slash", "dust_up", "dust_side", "item_pickup", "fall", "necro_sink",
+                           "necro_summon", "enemy_dead", "blast", "rockfall", "critical"}) {
+    const std::string path = std::string("effects.") + name;
+    const ArtEntry& entry = Art::entry(path);
+    EXPECT_GE(Art::frames(entry), 4) << path;
+    EXPECT_LE(Art::frames(entry), 8) << path;
+    EXPECT_GT(Art::duration(entry), 0.0) << path;
+    EXPECT_FALSE(entry.get_bool("loop")) << path;
+    EXPECT_EQ(Art::size(entry), (Point{32, 32})) << path;
+  }
+  EXPECT_GE(Art::duration(Art::entry("effects.fall")), 0.4);
+  EXPECT_LE(Art::duration(Art::entry("effects.fall")), 0.8);
+  EXPECT_TRUE(Art::has_entry("effects.alert_icon"));
+  EXPECT_EQ(Art::size(Art::entry("effects.arrow")), (Point{32, 32}));
+}
+
 TEST_F(ArtSetTest, EveryFontHasTheCapitalsDigitsAndSignsWithDigitsOfOneWidth) {
   const std::string needed = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-/!?:,.' ";
   for (const char* key : {"font_sm", "font_sm_off", "font_lg", "font_lg_off", "font_black"}) {
