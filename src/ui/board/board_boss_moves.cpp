@@ -45,7 +45,7 @@ void BoardRenderer::_necro_teleport(int64_t id, Point from, Point to, double t) 
   view.glide_to(to, now + t + NECRO_HIDE, JUMP);
   _fx_at("effects.necro_summon", to, t + NECRO_RING);
   _fade_in[id] = {now + t + NECRO_APPEAR, now + t + NECRO_TELE};
-  _at(t + NECRO_HIDE, [this, id, to] {
+  _at(t + NECRO_HIDE, [this, id] {
     if (ActorView* shown = _view_of(id)) _face_hero(*shown);
   });
 }
