@@ -58,6 +58,12 @@ TEST(WardenTurn, WithoutHisActTheHallStillTicksAndPoisonBitesThroughArmour) {
             R"((1, 8), (2, 8), (3, 8)], "left": 1})");
   EXPECT_EQ(run.hero.hp(), hp - 1);
   EXPECT_TRUE(testkit::first_of(events, "hit").get_bool("pierce"));
+  // Armour on the last half-heart does not save him either, and the poison is named as his death.
+  run.hero.life = Life(run.hero.life.max_hp, 1);
+  run.hero.life.add_armor(1);
+  Array last;
+  EXPECT_EQ(warden.end_turn(run, last, false), "poison");
+  EXPECT_TRUE(run.hero.life.is_dead());
 }
 
 TEST(WardenTurn, HeLobsTwiceThenRestsFromLobbingForTwoActs) {
