@@ -47,9 +47,6 @@ bool is_halbrand(const Run& run, const Enemy& enemy) {
 
 bool is_warden(const Run& run, const Enemy& enemy) { return is_boss_body(run, enemy) && run.boss->foe() == "warden"; }
 
-// The bodies of the other bosses take a rock by rules of their own.
-bool has_own_rules(const Run& run, const Enemy& enemy) { return is_boss_body(run, enemy) && !is_halbrand(run, enemy); }
-
 // True when the rock killed the target.
 bool strike(Array& events, Enemy& target) {
   const int64_t damage = target.life.capped(Turn::THROW_DAMAGE);
@@ -94,7 +91,7 @@ Array Turn::throw_rock(Run& run, int64_t dir) {
       // A hit he survives holds his clock for the turn; his death ends the action.
       if (_necro_strike(run, events, "throw")) return events;
       tick = false;
-    } else if (!has_own_rules(run, *flight.target) && strike(events, *flight.target)) {
+    } else if (!is_boss_body(run, *flight.target) && strike(events, *flight.target)) {
       _kill(run, events, flight.target->id, false);
     }
   }
