@@ -23,6 +23,7 @@ int main() {
   game::determinism::boss_rows();
   game::determinism::necromancer_rows();
   game::determinism::narration_rows();
+  game::determinism::log_rows();
   game::determinism::tutorial_rows();
   return 0;
 }

@@ -20,6 +20,7 @@ void medallion_rows();
 void boss_rows();
 void necromancer_rows();
 void narration_rows();
+void log_rows();
 void tutorial_rows();
 
 }  // namespace game::determinism

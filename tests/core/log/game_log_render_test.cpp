@@ -200,5 +200,24 @@ TEST(GameLogRenderTest, TheDiffNamesTheEarliestDifferingSpanTheMetricsAndTheHead
             "  metrics agree\n");
 }
 
+TEST(GameLogRenderTest, OnEqualStepsTheLowerSpanIsTheFirstDifference) {
+  testkit::LogKit kit;
+  const int64_t run = kit.span("run", {});
+  kit.span("room", {{"room", 1}}, run, 2);
+  kit.span("room", {{"room", 2}}, run, 2);
+  const Dict a = kit.log();
+  Dict b = a;
+  Array spans = kit.spans;
+  for (size_t i : {1, 2}) {
+    Dict room = *spans[i].if_dict();
+    room.set("attrs", Dict{{"room", 7}});
+    spans[i] = room;
+  }
+  b.set("spans", spans);
+  const Dict span = *GameLog::diff(a, b).get("span").if_dict();
+  EXPECT_EQ(span.get("id"), Value(2));
+  EXPECT_EQ(span.get("step"), Value(2));
+}
+
 }  // namespace
 }  // namespace game
