@@ -81,7 +81,7 @@ std::optional<int64_t> seed_field(std::string_view text) {
 
 Dict error(std::string_view message) { return {{"error", message}}; }
 
-Dict log_or_nothing(GameLogRecord log) { return {{"log", std::move(log)}}; }
+Dict log_result(GameLogRecord log) { return {{"log", std::move(log)}}; }
 
 // A shallow copy of the file's replay that carries the file's own telemetry when it has none.
 Dict bundled_replay(const Dict& file) {
@@ -99,14 +99,14 @@ Dict load_json(std::string_view text, const std::string_view build_id) {
   if (!object) return error("not JSON");
   if (GameLog::is_bundle(*object)) {
     GameLogRecord log = GameLog::from_bundle(*object, build_id);
-    if (!log.empty()) return log_or_nothing(std::move(log));
+    if (!log.empty()) return log_result(std::move(log));
     const Dict* replay = read_dict(object->get("replay"));
     return error(replay && Replay::is_old(*replay) ? "an older replay version with no saved log, refused"
                                                    : "not a run file");
   }
   const ReplayRecord record = Replay::parse_text(text);
   if (record.empty()) return error(Replay::is_old(*object) ? "an older replay version, refused" : "not a replay");
-  return log_or_nothing(GameLog::build(record, build_id));
+  return log_result(GameLog::build(record, build_id));
 }
 
 bool has_seed_word(std::string_view text) {
@@ -150,14 +150,14 @@ Dict GameLog::load_text(std::string_view text, const PackagedData& data, std::st
   if (has_seed_word(text)) {
     const ReplayRecord record = raw_replay(text, data);
     if (record.empty()) return error("bad seed=/inputs= form");
-    return log_or_nothing(build(record, build_id));
+    return log_result(build(record, build_id));
   }
   const ReplayRecord record = Replay::decode(text, data);
   if (record.empty()) {
     return error(Replay::is_old_code(text, data) ? "an older share code, refused"
                                                  : "not a replay, run file or share code");
   }
-  return log_or_nothing(build(record, build_id));
+  return log_result(build(record, build_id));
 }
 
 ReplayRecord GameLog::raw_replay(std::string_view text, const PackagedData& data) {
