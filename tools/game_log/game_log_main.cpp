@@ -17,7 +17,7 @@
 #include "core/log/game_log.hpp"
 #include "core/replay/build_info.hpp"
 #include "core/replay/log_words.hpp"
-#include "tool_options.hpp"
+#include "core/tools/game_log_options.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tool_options.hpp"
+#include "core/tools/game_log_options.hpp"
 
 #include <algorithm>
 #include <cctype>
