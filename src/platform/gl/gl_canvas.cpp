@@ -301,17 +301,32 @@ void GlCanvas::fill_rect(RectF rect, Color color) {
   add_quad(white_, rect, {0.0f, 0.0f, 1.0f, 1.0f}, color);
 }
 
+RectF GlCanvas::drawn_area(const Surface& surface) {
+  if (!surface.clips.empty()) return surface.clips.back();
+  return {0.0f, 0.0f, static_cast<float>(surface.width), static_cast<float>(surface.height)};
+}
+
+bool GlCanvas::misses(const RectF& area, Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3) {
+  const float left = std::min({p0.x, p1.x, p2.x, p3.x});
+  const float right = std::max({p0.x, p1.x, p2.x, p3.x});
+  const float top = std::min({p0.y, p1.y, p2.y, p3.y});
+  const float bottom = std::max({p0.y, p1.y, p2.y, p3.y});
+  return right <= area.x || left >= area.x + area.w || bottom <= area.y || top >= area.y + area.h;
+}
+
 void GlCanvas::add_quad(const Texture& texture, const RectF& corners, const RectF& texcoords, Color color) {
   if (!program_) return;
-  if (!(texture == batch_texture_) || vertices_.size() >= BATCH_QUADS * 6) {
-    flush();
-    batch_texture_ = texture;
-  }
   const Transform& map = transform();
   const Vec2 p0 = map.apply({corners.x, corners.y});
   const Vec2 p1 = map.apply({corners.x + corners.w, corners.y});
   const Vec2 p2 = map.apply({corners.x, corners.y + corners.h});
   const Vec2 p3 = map.apply({corners.x + corners.w, corners.y + corners.h});
+  // A quad wholly outside the drawn area covers no pixel; leaving it out spares the rasteriser its corners.
+  if (misses(drawn_area(current_surface()), p0, p1, p2, p3)) return;
+  if (!(texture == batch_texture_) || vertices_.size() >= BATCH_QUADS * 6) {
+    flush();
+    batch_texture_ = texture;
+  }
   const float u0 = texcoords.x;
   const float u1 = texcoords.x + texcoords.w;
   const float v0 = texcoords.y;

@@ -14,7 +14,8 @@
 namespace game {
 
 // The canvas of both builds, on OpenGL ES 2 (WebGL 1 in the browser): textured quads and fills batched
-// into one draw call per run of the same texture, alpha blended, sampled nearest. Needs a current
+// into one draw call per run of the same texture, alpha blended, sampled nearest; a quad that covers no
+// pixel of the present target inside its clip is left out before it reaches GL. Needs a current
 // context for its whole life. Targets are the screen (between begin_frame and end_frame) or render
 // targets; a render target's first row is its top, as an image's is. A render target longer than the
 // context allows on a side is made that long, and draws, samples and reads back as that size.
@@ -77,6 +78,10 @@ class GlCanvas : public Canvas {
   void use_surface(const Surface& surface);
   Surface& current_surface() { return surfaces_.empty() ? screen_ : surfaces_.back(); }
   static void apply_clip(const Surface& surface);
+  // The surface's pixels that a draw can reach: its innermost clip, or all of it.
+  static RectF drawn_area(const Surface& surface);
+  // Whether the quad with these corners (surface pixels) covers no pixel of the area.
+  static bool misses(const RectF& area, Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3);
   void add_quad(const Texture& texture, const RectF& corners, const RectF& texcoords, Color color);
   void flush();
 

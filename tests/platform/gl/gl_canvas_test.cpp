@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <set>
 #include <sstream>
+#include <utility>
 
 #include "base/error_log.hpp"
 
@@ -236,6 +239,66 @@ TEST_F(GlCanvasTest, ThePackagedOutlineShaderPaintsOnlyMarkedDraws) {
   EXPECT_EQ(image.pixel(1, 0), CLEAR);
   EXPECT_EQ(image.pixel(0, 1), (Pixel{10, 200, 30, 255}));
   EXPECT_EQ(image.pixel(0, 2), (Pixel{10, 0, 0, 255}));
+}
+
+// Quads wholly outside the target or its clip are left out before they reach GL; one that reaches in by
+// any corner still draws what it covers.
+TEST_F(GlCanvasTest, QuadsAtTheEdgesOfTheDrawnAreaDrawJustWhatTheyCover) {
+  using Covered = std::set<std::pair<int32_t, int32_t>>;
+  struct Case {
+    const char* name;
+    std::function<void(Canvas&)> draw;
+    Covered covered;
+  };
+  // An eighth of a turn: two opposite corners of the square lie left of the target, a third inside it.
+  const Transform eighth_turn{0.70710678f, 0.70710678f, -0.70710678f, 0.70710678f, -0.5f, 0.0f};
+  const std::vector<Case> cases = {
+      {"touching the left and right edges from outside",
+       [](Canvas& c) {
+         c.fill_rect({-1, 0, 1, 3}, WHITE);
+         c.fill_rect({4, 0, 1, 3}, WHITE);
+       },
+       {}},
+      {"reaching in over the left and bottom edges",
+       [](Canvas& c) {
+         c.fill_rect({-1, 1, 2, 1}, WHITE);
+         c.fill_rect({3, 2, 1, 5}, WHITE);
+       },
+       {{0, 1}, {3, 2}}},
+      {"turned into the target from outside it",
+       [](Canvas& c) {
+         c.push_transform(Transform::translation(4, 0) * Transform::quarter_turns(1));
+         c.fill_rect({1, 3, 1, 1}, WHITE);
+         c.pop_transform();
+       },
+       {{0, 1}}},
+      {"turned so that only a middle corner reaches in",
+       [&](Canvas& c) {
+         c.push_transform(eighth_turn);
+         c.fill_rect({0, 0, 2, 2}, WHITE);
+         c.pop_transform();
+       },
+       {{0, 1}}},
+      {"beside a clip, inside it, and after it",
+       [](Canvas& c) {
+         c.push_clip({1, 1, 2, 1});
+         c.fill_rect({0, 0, 1, 3}, WHITE);
+         c.fill_rect({2, 0, 1, 3}, WHITE);
+         c.pop_clip();
+         c.fill_rect({0, 2, 1, 1}, WHITE);
+       },
+       {{2, 1}, {0, 2}}},
+  };
+  for (const Case& row : cases) {
+    const Image image = drawn(4, 3, row.draw);
+    Covered covered;
+    for (int32_t y = 0; y < 3; ++y) {
+      for (int32_t x = 0; x < 4; ++x) {
+        if (image.pixel(x, y).a != 0) covered.insert({x, y});
+      }
+    }
+    EXPECT_EQ(covered, row.covered) << row.name;
+  }
 }
 
 }  // namespace
