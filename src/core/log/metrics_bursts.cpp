@@ -64,13 +64,14 @@ int64_t step_before(const MetricsContext& context, double ms) {
 std::string top_reason(const Array& reasons_in_order) {
   std::vector<std::pair<std::string, int64_t>> counts;
   std::string top;
+  // Zero until a reason leads: an empty reason text can lead like any other.
   int64_t top_count = 0;
   for (const Value& reason : reasons_in_order) {
     const std::string text = reason.as_text();
     auto found = std::find_if(counts.begin(), counts.end(), [&](const auto& row) { return row.first == text; });
     if (found == counts.end()) found = counts.insert(counts.end(), {text, 0});
     found->second += 1;
-    if (top.empty() || found->second > top_count) {
+    if (found->second > top_count) {
       top = text;
       top_count = found->second;
     }

@@ -114,6 +114,15 @@ TEST(LogMetricsTest, ABurstNamesTheInputTriedItsActionsInTimeOrderAndItsTopReaso
   EXPECT_EQ(highlight_texts(result), std::vector<std::string>{"\u2605 4 refused inputs in 2.0 s (stale)"});
 }
 
+TEST(LogMetricsTest, AnEmptyReasonLeadsLikeAnyOther) {
+  const LogKit kit = walked_floor(1);
+  const Array rejected{Dict{{"ms", 1000.0}, {"action", "a"}, {"reason", ""}},
+                       Dict{{"ms", 1100.0}, {"action", "b"}, {"reason", ""}},
+                       Dict{{"ms", 1200.0}, {"action", "c"}, {"reason", "stale"}}};
+  const LogMetricsResult result = LogMetrics::compute(kit.log(Dict{{"t", reals({500})}, {"rejected", rejected}}));
+  EXPECT_EQ(highlight_texts(result), std::vector<std::string>{"\u2605 3 refused inputs in 0.2 s ()"});
+}
+
 Dict clash(int64_t a_mod, int64_t d_mod) {
   return {{"kind", "clash"}, {"by", "player"}, {"a_mod", a_mod}, {"d_mod", d_mod}};
 }
