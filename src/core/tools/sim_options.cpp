@@ -24,9 +24,10 @@ std::vector<std::string> mode_list(std::string_view text) {
 }
 
 // Every seed a run or its generators use stays inside int64: the Tell generator's of the last run is the largest.
+// The room left is taken before the seed is compared, since room - seed would leave int64 for a very low seed.
 bool seeds_fit(int64_t seed, int64_t runs) {
   const int64_t room = std::numeric_limits<int64_t>::max() - SimOptions::TELL_SEED_OFFSET;
-  return seed <= room && runs - 1 <= room - seed;
+  return runs >= 1 && seed <= room - (runs - 1);
 }
 
 bool read_whole(const ToolArgs& args, std::string_view key, int64_t& into) {

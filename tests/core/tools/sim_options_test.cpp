@@ -35,9 +35,11 @@ TEST(SimOptions, RefusesEveryOtherBadValueWithTheUsageLine) {
   for (const auto& arguments : bad) EXPECT_EQ(refusal(arguments), SimOptions::USAGE) << arguments.front();
 }
 
-TEST(SimOptions, TakesTheLargestSeedWhoseGeneratorsFit) {
+TEST(SimOptions, TakesTheLargestSeedWhoseGeneratorsFitAndAnyLowOne) {
   EXPECT_EQ(refusal({"seed=9223372036722585599", "runs=1"}), "");
   EXPECT_EQ(refusal({"seed=9223372036722585598", "runs=2"}), "");
+  EXPECT_EQ(refusal({"seed=-200000000", "runs=5"}), "");
+  EXPECT_EQ(refusal({"seed=-99999999999999999999", "runs=9223372036854775807"}), "");
 }
 
 TEST(SimOptions, PlaysARunSeedOfZeroAsMinusOne) {
