@@ -61,7 +61,6 @@ class SimBot {
   SimSearch search_;
   CellMarks marked_;
   CellMarks goals_;
-  CellMarks avoid_;
   CellMarks none_;
 };
 

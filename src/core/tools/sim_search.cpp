@@ -27,15 +27,12 @@ bool goal_blocked(const Run& run, Point cell) {
 void CellMarks::reset(const Maze& maze) {
   width_ = maze.width;
   height_ = maze.height;
-  count_ = 0;
   marks_.assign(static_cast<size_t>(maze.cell_count()), 0);
 }
 
 void CellMarks::add(Point cell) {
   if (cell.x < 0 || cell.x >= width_ || cell.y < 0 || cell.y >= height_) return;
-  uint8_t& mark = marks_[static_cast<size_t>(cell.y * width_ + cell.x)];
-  count_ += mark == 0 ? 1 : 0;
-  mark = 1;
+  marks_[static_cast<size_t>(cell.y * width_ + cell.x)] = 1;
 }
 
 bool CellMarks::has(Point cell) const {

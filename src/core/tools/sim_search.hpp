@@ -18,12 +18,10 @@ class CellMarks {
   void reset(const Maze& maze);
   void add(Point cell);
   bool has(Point cell) const;
-  bool empty() const { return count_ == 0; }
 
  private:
   int32_t width_ = 0;
   int32_t height_ = 0;
-  int64_t count_ = 0;
   std::vector<uint8_t> marks_;
 };
 
