@@ -12,7 +12,7 @@ class NamedBoss : public Boss {
  public:
   explicit NamedBoss(std::string foe) : foe_(std::move(foe)) {}
   std::string foe() const override { return foe_; }
-  std::string signature() const override { return {}; }
+  void write_signature(TextOut&) const override {}
 
  private:
   std::string foe_;

@@ -46,6 +46,18 @@ std::string Boss::short_name() const {
   return names ? std::string(names->short_name) : std::string();
 }
 
+std::string Boss::signature() const {
+  return text_of([&](TextOut& out) { write_signature(out); });
+}
+
+void Boss::_write_signature_head(TextOut& out, std::string_view mark) const {
+  out.write(mark);
+  out.number(hp);
+  out.write("|");
+  out.number(enemy_id);
+  out.write("|");
+}
+
 std::vector<int64_t> Boss::ticks() const {
   std::vector<int64_t> marks;
   for (int64_t i = 1; i < max_hp(); ++i) {

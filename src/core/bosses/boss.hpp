@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/point.hpp"
+#include "base/text_out.hpp"
 #include "base/value.hpp"
 #include "core/floors/maze.hpp"
 #include "core/rules/events/refusal_events.hpp"
@@ -45,8 +47,9 @@ class Boss {
   std::string short_name() const;
   // The boss's kind key: "halbrand", "necromancer" or "warden".
   virtual std::string foe() const = 0;
-  // The boss's state as one text, hashed last into the run's state hash.
-  virtual std::string signature() const = 0;
+  // The boss's state as one text, hashed last into the run's state hash, and the same text written in pieces.
+  std::string signature() const;
+  virtual void write_signature(TextOut& out) const = 0;
   // Why the hero's skill is refused outside a duel on this floor; empty when it may go ahead.
   virtual std::string skill_refusal(const Run&) const { return std::string(Refusal::NO_DUEL); }
   // Halbrand and the Warden fight in exchanges of blows; the Necromancer is struck by bumps and throws.
@@ -73,6 +76,8 @@ class Boss {
   int64_t shown_phase = 1;
 
  protected:
+  // A signature's first fields: the boss's mark with his hit points, then his body's id, and the "|" after it.
+  void _write_signature_head(TextOut& out, std::string_view mark) const;
   // A square arena open between every two active neighbours, the pillars inactive, one room over the whole grid.
   static Maze _arena_maze(int32_t size, std::span<const Point> pillars, Point start);
   // The body, of full life HP holding start_hp and facing S, becomes the run's only enemy; the boss follows it from

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "base/text_form.hpp"
 #include "core/rules/events/boss_events.hpp"
 #include "core/rules/events/hit_events.hpp"
 #include "core/rules/run.hpp"
@@ -94,13 +93,26 @@ bool Halbrand::take_hit(Run& run, Array& events, int64_t amount, bool crit) {
   return false;
 }
 
-std::string Halbrand::signature() const {
-  Array lane_part;
-  for (const BossLane& lane : lanes) {
-    lane_part.push_back(Array{lane.dir, text_form(Array(lane.cells.begin(), lane.cells.end()))});
+void Halbrand::write_signature(TextOut& out) const {
+  _write_signature_head(out, "hb");
+  out.number(engage_dir);
+  out.write("|");
+  out.write(cadence);
+  out.write("|");
+  out.number(wait);
+  out.write("|[");
+  for (size_t i = 0; i < lanes.size(); ++i) {
+    out.write(i > 0 ? ", [" : "[");
+    out.number(lanes[i].dir);
+    // A lane's cells are one quoted text of the list.
+    out.write(", \"");
+    out.list(lanes[i].cells);
+    out.write("\"]");
   }
-  return fmt::format("hb{}|{}|{}|{}|{}|{}|{}|{}", hp, enemy_id, engage_dir, cadence, wait, text_form(lane_part),
-                     text_form(kited), shown_phase);
+  out.write("]|");
+  out.flag(kited);
+  out.write("|");
+  out.number(shown_phase);
 }
 
 std::vector<std::string> Halbrand::invariants(const Run& run) const {

@@ -81,7 +81,7 @@ class Halbrand : public Boss {
   // between them, then "boss_lock" in the last phase, else allowed.
   static std::string refusal_next_to(const Run& run, const Boss& boss);
   std::string foe() const override { return "halbrand"; }
-  std::string signature() const override;
+  void write_signature(TextOut& out) const override;
   std::string skill_refusal(const Run& run) const override;
   bool exchange_boss() const override { return true; }
   void engage(int32_t dir) override { engage_dir = dir; }

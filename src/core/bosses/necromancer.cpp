@@ -1,8 +1,6 @@
 // The Necromancer's phases, sectors, state text and the skill's refusal near him.
 #include "core/bosses/necromancer.hpp"
 
-#include <fmt/format.h>
-
 #include <cstdlib>
 
 #include "core/rules/run.hpp"
@@ -36,10 +34,17 @@ int32_t Necromancer::sector_of(Point cell) {
   return dx > 0 ? 3 : 5;
 }
 
-std::string Necromancer::signature() const {
-  std::string text = fmt::format("nm{}|{}|{}|{}|{}", hp, enemy_id, clock, shown_phase, trap_step);
-  if (descent) text += fmt::format("|{}", rewards_given);
-  return text;
+void Necromancer::write_signature(TextOut& out) const {
+  _write_signature_head(out, "nm");
+  out.number(clock);
+  out.write("|");
+  out.number(shown_phase);
+  out.write("|");
+  out.number(trap_step);
+  if (descent) {
+    out.write("|");
+    out.number(rewards_given);
+  }
 }
 
 std::string Necromancer::skill_refusal(const Run& run) const {

@@ -116,7 +116,7 @@ class Necromancer : public Boss {
 
   int64_t phase_of(int64_t value) const override;
   std::string foe() const override { return "necromancer"; }
-  std::string signature() const override;
+  void write_signature(TextOut& out) const override;
   std::string skill_refusal(const Run& run) const override;
   std::vector<std::string> invariants(const Run& run) const override;
 

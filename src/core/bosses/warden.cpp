@@ -1,11 +1,8 @@
 // The Warden's hall as built for a start phase, his phases and hits, and his part of the run's hash.
 #include "core/bosses/warden.hpp"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
-#include "base/text_form.hpp"
 #include "core/bosses/halbrand.hpp"
 #include "core/rules/events/boss_events.hpp"
 #include "core/rules/events/warden_events.hpp"
@@ -93,15 +90,42 @@ void Warden::_phase_rise(Run& run, Array& events, int64_t phase) {
   _add_crates(run, nullptr, events, run.hero.at);
 }
 
-std::string Warden::signature() const {
-  Array bomb_part;
-  for (const WardenBomb& bomb : bombs) bomb_part.push_back(Array{bomb.at, bomb.left});
-  Array crack_part;
-  for (const auto& [cell, left] : cracks) crack_part.push_back(Array{cell, left});
-  return fmt::format("wd{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", hp, enemy_id, engage_dir, engage_hp, shown_phase,
-                     text_form(Array(pools.begin(), pools.end())), text_form(bomb_part), text_form(crack_part),
-                     text_form(Array(new_cracks.begin(), new_cracks.end())), text_form(edge_at), edge_cause, lost_turns,
-                     volley, cooldown);
+void Warden::write_signature(TextOut& out) const {
+  const auto cell_count = [&out](Point cell, int64_t count, bool first) {
+    out.write(first ? "[" : ", [");
+    out.point(cell);
+    out.write(", ");
+    out.number(count);
+    out.write("]");
+  };
+  _write_signature_head(out, "wd");
+  out.number(engage_dir);
+  out.write("|");
+  out.number(engage_hp);
+  out.write("|");
+  out.number(shown_phase);
+  out.write("|");
+  out.list(pools);
+  out.write("|[");
+  for (size_t i = 0; i < bombs.size(); ++i) cell_count(bombs[i].at, bombs[i].left, i == 0);
+  out.write("]|[");
+  bool first = true;
+  for (const auto& [cell, left] : cracks) {
+    cell_count(cell, left, first);
+    first = false;
+  }
+  out.write("]|");
+  out.list(new_cracks);
+  out.write("|");
+  out.point(edge_at);
+  out.write("|");
+  out.write(edge_cause);
+  out.write("|");
+  out.number(lost_turns);
+  out.write("|");
+  out.number(volley);
+  out.write("|");
+  out.number(cooldown);
 }
 
 }  // namespace game

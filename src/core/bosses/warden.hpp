@@ -111,7 +111,7 @@ class Warden : public Boss {
 
   int64_t phase_of(int64_t value) const override;
   std::string foe() const override { return "warden"; }
-  std::string signature() const override;
+  void write_signature(TextOut& out) const override;
   std::string skill_refusal(const Run& run) const override;
   bool exchange_boss() const override { return true; }
   void engage(int32_t dir) override {

@@ -118,7 +118,7 @@ void Run::_write_state(PartsOut& out) const {
     out.text(adv_boss);
     out.close();
   }
-  if (boss) out.text(boss->signature());
+  if (boss) out.signature(*boss);
   out.close();
 }
 
@@ -131,10 +131,12 @@ void Run::_write_qte(PartsOut& out) const {
   out.close();
   const bool boss_edge = slot == "boss_edge";
   if (!hazard_tell() && !boss_edge) return;
-  const Value& dirs = qte_data.contains("dirs") ? qte_data.get("dirs") : Value(Array{});
+  // Taken where it lies: the state hash copies nothing.
+  const Value no_dirs{Array{}};
+  const Value* dirs = qte_data.find("dirs");
   out.open();
   if (hazard_tell()) out.number(read_int(qte_data.get("stage")).value_or(0));
-  text_form_item(out, dirs);
+  text_form_item(out, dirs ? *dirs : no_dirs);
   out.text(qte_data.get_text("source"));
   out.point(read_point(qte_data.get("at")).value_or(Point{-1, -1}));
   out.close();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -9,12 +8,12 @@
 
 namespace game {
 
-// The run's stats, which keep their signature for the state hash until they next change. Every way to change them
-// drops it; none hands out a stat to change in place.
+// The run's stats, which keep their signature for the state hash from one change to the next. Every way to change
+// them makes it anew, so that hashing the state never builds it; none hands out a stat to change in place.
 class RunStats : public StatSet {
  public:
-  RunStats() = default;
-  RunStats(StatSet stats) : StatSet(std::move(stats)) {}
+  RunStats() : RunStats(StatSet()) {}
+  RunStats(StatSet stats);
   RunStats& operator=(StatSet stats);
 
   void set(std::string key, Value value);
@@ -23,7 +22,7 @@ class RunStats : public StatSet {
   const std::string& signature() const;
 
  private:
-  mutable std::optional<std::string> signature_;
+  std::string signature_;
 };
 
 }  // namespace game

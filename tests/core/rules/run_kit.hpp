@@ -18,7 +18,7 @@ class FakeBoss : public Boss {
   explicit FakeBoss(std::string kind) : kind_(std::move(kind)) {}
   std::string foe() const override { return kind_; }
   bool exchange_boss() const override { return exchange; }
-  std::string signature() const override { return text; }
+  void write_signature(TextOut& out) const override { out.write(text); }
   std::string skill_refusal(const Run&) const override { return refusal; }
   std::vector<std::string> invariants(const Run&) const override { return broken; }
 

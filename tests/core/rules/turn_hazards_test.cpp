@@ -56,7 +56,7 @@ std::vector<std::string> wall_decisions(const Trace& trace) {
 class CryptBoss : public Boss {
  public:
   std::string foe() const override { return "necromancer"; }
-  std::string signature() const override { return ""; }
+  void write_signature(TextOut&) const override {}
 };
 
 // A 4 by 3 floor with the hero in its corner and a goblin far off. Lanes A (the top row) and B (the first

@@ -21,7 +21,7 @@ class StandInBoss : public Boss {
   StandInBoss(std::string kind, bool exchange) : kind_(std::move(kind)), exchange_(exchange) {}
   std::string foe() const override { return kind_; }
   bool exchange_boss() const override { return exchange_; }
-  std::string signature() const override { return kind_; }
+  void write_signature(TextOut& out) const override { out.write(kind_); }
 
  private:
   std::string kind_;
