@@ -12,14 +12,16 @@ namespace {
 // One placing call: what a crack may not take, and the cracks it has placed so far. Before each pick one pass over
 // the floor finds the cells whose loss would cut it apart, instead of one search per candidate.
 struct Cracking {
-  Cracking(const Maze& maze, ThingMap& things, const CellSet& taken, const CellSet& wizard_cells)
-      : maze(maze), things(things), taken(taken), wizard_rooms(!wizard_cells.empty()) {
+  // The wizard cells are one mark per cell index, or none at all.
+  Cracking(const Maze& maze, ThingMap& things, const CellSet& taken, const std::vector<uint8_t>& wizard_cells)
+      : maze(maze),
+        things(things),
+        taken(taken),
+        wizard_rooms(std::find(wizard_cells.begin(), wizard_cells.end(), 1) != wizard_cells.end()) {
     const size_t cells = static_cast<size_t>(maze.cell_count());
     cracked.assign(cells, 0);
     member.assign(cells, 0);
-    free.assign(cells, 0);
-    if (!wizard_rooms) return;
-    for (int32_t index : maze.reach_except(maze.start, wizard_cells)) free[static_cast<size_t>(index)] = 1;
+    if (wizard_rooms) free = maze.reach_marks(maze.start, wizard_cells);
   }
 
   // The floor's cells that are not cracked stay one piece without the candidate; and with wizard rooms, so do
@@ -100,7 +102,7 @@ std::vector<Point> Cracks::place(Rng& rng, const Maze& maze, ThingMap& things, c
     if (maze.in_bounds(enemy.at)) taken.insert(maze.idx(enemy.at));
   }
   for (Point cell : maze.open_neighbors(maze.start)) taken.insert(maze.idx(cell));
-  Cracking cracking(maze, things, taken, maze.wizard_cells());
+  Cracking cracking(maze, things, taken, maze.wizard_marks());
 
   const std::vector<Point> on_route = route(maze);
   const std::vector<Point> everywhere = maze.active_cells();

@@ -33,6 +33,28 @@ std::vector<int32_t> steps_from(const Maze& maze, Point from, Blocked blocked) {
   return steps;
 }
 
+// Hands each index reached from the cell without entering a blocked one to the visit, in index order; a blocked
+// start reaches only itself.
+template <typename Blocked, typename Visit>
+void reach_from(const Maze& maze, Point from, Blocked blocked, Visit visit) {
+  if (!maze.in_bounds(from)) return;
+  if (blocked(maze.idx(from))) {
+    visit(maze.idx(from));
+    return;
+  }
+  const std::vector<int32_t> steps = steps_from(maze, from, blocked);
+  for (int32_t i = 0; i < maze.cell_count(); ++i) {
+    if (steps[static_cast<size_t>(i)] >= 0) visit(i);
+  }
+}
+
+template <typename Visit>
+void each_wizard_cell(const Maze& maze, Visit visit) {
+  for (int32_t room_id = 0; room_id < static_cast<int64_t>(maze.rooms.size()); ++room_id) {
+    if (maze.kind_of_room(room_id) == Maze::ROOM_WIZARD) maze.each_room_cell(room_id, visit);
+  }
+}
+
 }  // namespace
 
 Maze::Maze() : Maze(6, 8) {}
@@ -115,11 +137,14 @@ std::vector<Point> Maze::room_cells(int32_t room_id) const {
 
 CellSet Maze::wizard_cells() const {
   CellSet cells;
-  for (int32_t room_id = 0; room_id < static_cast<int64_t>(rooms.size()); ++room_id) {
-    if (kind_of_room(room_id) != ROOM_WIZARD) continue;
-    for (Point cell : room_cells(room_id)) cells.insert(idx(cell));
-  }
+  each_wizard_cell(*this, [&](Point cell) { cells.insert(idx(cell)); });
   return cells;
+}
+
+std::vector<uint8_t> Maze::wizard_marks() const {
+  std::vector<uint8_t> marks(static_cast<size_t>(cell_count()), 0);
+  each_wizard_cell(*this, [&](Point cell) { marks[idx(cell)] = 1; });
+  return marks;
 }
 
 void Maze::open_wall(Point cell, int32_t d) {
@@ -188,14 +213,16 @@ bool Maze::connected_except(const CellSet& blocked) const {
 }
 
 CellSet Maze::reach_except(Point from, const CellSet& blocked) const {
-  if (!in_bounds(from)) return {};
-  if (blocked.contains(idx(from))) return {idx(from)};
-  const std::vector<int32_t> steps =
-      steps_from(*this, from, [&blocked](int32_t index) { return blocked.contains(index); });
   CellSet reached;
-  for (int32_t i = 0; i < cell_count(); ++i) {
-    if (steps[i] >= 0) reached.insert(i);
-  }
+  reach_from(*this, from, [&blocked](int32_t index) { return blocked.contains(index); },
+             [&reached](int32_t index) { reached.insert(index); });
+  return reached;
+}
+
+std::vector<uint8_t> Maze::reach_marks(Point from, const std::vector<uint8_t>& blocked) const {
+  std::vector<uint8_t> reached(static_cast<size_t>(cell_count()), 0);
+  reach_from(*this, from, [&blocked](int32_t index) { return blocked[static_cast<size_t>(index)] != 0; },
+             [&reached](int32_t index) { reached[static_cast<size_t>(index)] = 1; });
   return reached;
 }
 

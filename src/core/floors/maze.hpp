@@ -92,6 +92,8 @@ class Maze {
   template <typename Visit>
   void each_room_cell(int32_t room_id, Visit visit) const;
   CellSet wizard_cells() const;
+  // The same cells as one mark per cell index.
+  std::vector<uint8_t> wizard_marks() const;
 
   // Reads the cell's own byte only; a wall toward the edge is never open.
   bool is_open(Point cell, int32_t d) const;
@@ -115,6 +117,8 @@ class Maze {
   bool connected_except(const CellSet& blocked) const;
   // The indices reached without entering a blocked cell; the start's own index is always among them.
   CellSet reach_except(Point from, const CellSet& blocked) const;
+  // The same with the blocked cells and the answer as one mark per cell index.
+  std::vector<uint8_t> reach_marks(Point from, const std::vector<uint8_t>& blocked) const;
   // One shortest route, without a and ending with b; at every step the first of N, E, S, W that gets nearer.
   std::vector<Point> path(Point a, Point b) const;
 };

@@ -12,6 +12,13 @@
 namespace game {
 namespace {
 
+// The cells of a set as one mark per cell index of the maze.
+std::vector<uint8_t> marks_of(const Maze& maze, const CellSet& cells) {
+  std::vector<uint8_t> marks(static_cast<size_t>(maze.cell_count()), 0);
+  for (int32_t index : cells) marks[static_cast<size_t>(index)] = 1;
+  return marks;
+}
+
 using ::testing::Each;
 using ::testing::ElementsAre;
 using testkit::close_wall;
@@ -197,6 +204,7 @@ TEST(Maze, RoomQueries) {
   EXPECT_TRUE(maze.room_cells(-1).empty());
   EXPECT_TRUE(maze.room_cells(4).empty());
   EXPECT_EQ(maze.wizard_cells(), (CellSet{3, 4, 5, 9, 10, 11, 15, 16, 17, 21, 22, 23}));
+  EXPECT_EQ(maze.wizard_marks(), marks_of(maze, maze.wizard_cells()));
 
   const Maze no_table(3, 3);
   for (int32_t i = 0; i < no_table.cell_count(); ++i) {
@@ -369,6 +377,8 @@ TEST(Maze, ReachExceptNeverEntersABlockedCell) {
   };
   for (const Row& row : rows) {
     EXPECT_EQ(maze.reach_except(row.from, row.blocked), row.reached)
+        << testing::PrintToString(row.from) << " " << testing::PrintToString(row.blocked);
+    EXPECT_EQ(maze.reach_marks(row.from, marks_of(maze, row.blocked)), marks_of(maze, row.reached))
         << testing::PrintToString(row.from) << " " << testing::PrintToString(row.blocked);
   }
 }
