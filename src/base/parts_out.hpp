@@ -82,7 +82,7 @@ class PartsHash final : public PartsOut {
   void next_item();
 
   TextHash hash_;
-  Quoted<TextHash> quoted_{hash_};
+  Quoted quoted_{hash_};
   // Whether the array open at each depth has had an item yet.
   std::array<bool, 8> started_{};
   int depth_ = -1;

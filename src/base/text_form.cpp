@@ -18,7 +18,7 @@ bool is_plain_integer_text(const std::string& text) {
 
 void write_quoted(TextOut& out, std::string_view text) {
   out.write("\"");
-  QuotedOut(out).write(text);
+  Quoted(out).write(text);
   out.write("\"");
 }
 

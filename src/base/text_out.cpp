@@ -37,7 +37,32 @@ constexpr std::array<ItemPiece, SMALL_ITEMS> item_pieces() {
 
 constexpr std::array<ItemPiece, SMALL_ITEMS> ITEM_PIECES = item_pieces();
 
+constexpr uint32_t fnv1a32_step(uint32_t h, char c) { return (h ^ static_cast<uint8_t>(c)) * FNV1A32_PRIME; }
+
 }  // namespace
+
+void TextOut::write_quoted(std::string_view bytes) {
+  const auto escaped = [](char c) { return c == '"' || c == '\\'; };
+  TextOut& inner = *quoted_into_;
+  if (inner.hash_ != nullptr) {
+    // Escaped and hashed in one pass: every signature of the state hash comes this way.
+    uint32_t h = *inner.hash_;
+    for (const char c : bytes) {
+      if (escaped(c)) h = fnv1a32_step(h, '\\');
+      h = fnv1a32_step(h, c);
+    }
+    *inner.hash_ = h;
+    return;
+  }
+  size_t start = 0;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (!escaped(bytes[i])) continue;
+    inner.write(bytes.substr(start, i - start));
+    inner.write("\\");
+    start = i;
+  }
+  inner.write(bytes.substr(start));
+}
 
 void TextOut::number(int64_t n) {
   // Most numbers of the hashed records are a single digit.
@@ -46,7 +71,7 @@ void TextOut::number(int64_t n) {
     write(std::string_view(&digit, 1));
     return;
   }
-  std::array<char, 24> digits{};
+  std::array<char, 24> digits;
   const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), n);
   write(std::string_view(digits.data(), static_cast<size_t>(end - digits.data())));
 }
@@ -75,10 +100,7 @@ void TextOut::flag(bool b) { write(b ? "true" : "false"); }
 
 void TextHash::byte_list(std::span<const uint8_t> items) {
   uint32_t h = hash_;
-  const auto take = [&h](char c) {
-    h ^= static_cast<uint8_t>(c);
-    h *= FNV1A32_PRIME;
-  };
+  const auto take = [&h](char c) { h = fnv1a32_step(h, c); };
   take('[');
   for (size_t i = 0; i < items.size(); ++i) {
     const uint8_t n = items[i];

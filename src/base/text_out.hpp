@@ -12,12 +12,21 @@
 
 namespace game {
 
-// Where the pieces of a text go: a string being built or a running hash over its bytes. The game's texts that are
-// hashed are written once, through this, so that the hash streamed from them is the hash of the text they build.
+// Where the pieces of a text go: a string being built, a running hash over its bytes, or another text that gets
+// them quoted. The game's texts that are hashed are written once, through this, so that the hash streamed from
+// them is the hash of the text they build. Which of the three it is, is a plain field, not a virtual call: the
+// state hash writes thousands of small pieces, and an indirect call per piece costs most in the browser build.
 class TextOut {
  public:
-  virtual ~TextOut() = default;
-  virtual void write(std::string_view bytes) = 0;
+  void write(std::string_view bytes) {
+    if (quoted_into_ != nullptr) {
+      write_quoted(bytes);
+    } else if (hash_ != nullptr) {
+      *hash_ = fnv1a32(bytes, *hash_);
+    } else {
+      text_->append(bytes);
+    }
+  }
 
   // A number in decimal, a point as "(x, y)", a rect as "(x, y, w, h)", a flag as "true" or "false": the pieces
   // as the text form of values writes them.
@@ -36,27 +45,38 @@ class TextOut {
     write("]");
   }
 
+  // Each holds the address of what it writes into.
+  TextOut(const TextOut&) = delete;
+  TextOut& operator=(const TextOut&) = delete;
+
  protected:
-  TextOut() = default;
-  TextOut(const TextOut&) = default;
-  TextOut& operator=(const TextOut&) = default;
+  explicit TextOut(std::string& text) : text_(&text) {}
+  explicit TextOut(uint32_t& hash) : hash_(&hash) {}
+  explicit TextOut(TextOut* quoted_into) : quoted_into_(quoted_into) {}
+  ~TextOut() = default;
 
  private:
+  // Each quote and backslash behind a backslash.
+  void write_quoted(std::string_view bytes);
   void item(int64_t n) { number(n); }
   void item(Point p) { point(p); }
   void item(Rect r) { rect(r); }
+
+  std::string* text_ = nullptr;
+  uint32_t* hash_ = nullptr;
+  TextOut* quoted_into_ = nullptr;
 };
 
 class TextString final : public TextOut {
  public:
-  void write(std::string_view bytes) override { text += bytes; }
+  TextString() : TextOut(text) {}
   std::string text;
 };
 
 // FNV-1a 32 over every byte written, as string_hash takes it over the whole text.
 class TextHash final : public TextOut {
  public:
-  void write(std::string_view bytes) override { hash_ = fnv1a32(bytes, hash_); }
+  TextHash() : TextOut(hash_) {}
   // list() of small numbers, in one pass.
   void byte_list(std::span<const uint8_t> items);
   uint32_t value() const { return hash_; }
@@ -65,27 +85,11 @@ class TextHash final : public TextOut {
   uint32_t hash_ = FNV1A32_OFFSET;
 };
 
-// Writes into another text what a quoted text holds: each quote and backslash behind a backslash. The other text's
-// own type, where it is known, spares a call through the base.
-template <typename Inner>
+// Writes into another text what a quoted text holds.
 class Quoted final : public TextOut {
  public:
-  explicit Quoted(Inner& inner) : inner_(&inner) {}
-  void write(std::string_view bytes) override {
-    size_t start = 0;
-    for (size_t i = 0; i < bytes.size(); ++i) {
-      if (bytes[i] != '"' && bytes[i] != '\\') continue;
-      inner_->write(bytes.substr(start, i - start));
-      inner_->write("\\");
-      start = i;
-    }
-    inner_->write(bytes.substr(start));
-  }
-
- private:
-  Inner* inner_;
+  explicit Quoted(TextOut& inner) : TextOut(&inner) {}
 };
-using QuotedOut = Quoted<TextOut>;
 
 // The text a writer of pieces makes: text_of([&](TextOut& out) { ... }).
 template <typename Write>
