@@ -1,10 +1,12 @@
 // The rules core's bodies under our own timing loop, for the browser build under Node.js: each body runs for
 // about a second of units after a warm-up, and one JSON line per body gives what the native program's counters
 // give: the median, the 99th percentile and the mean of a unit, its allocations, the median as a multiple of the
-// kernel B's, and for letters the time per letter and the letters per second.
+// kernel B's, and for letters the time per letter and the letters per second. An argument keeps only the bodies
+// whose names hold it, and B, which the multiples need.
 #include <fmt/format.h>
 
 #include <chrono>
+#include <string_view>
 
 #include "rules_cases.hpp"
 
@@ -16,10 +18,12 @@ constexpr int64_t MIN_UNITS = 200;
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   using namespace game::bench;
+  const std::string_view only = argc > 1 ? argv[1] : "";
   double kernel_median_ns = 0;
   for (const CaseEntry& entry : rules_cases()) {
+    if (kernel_median_ns > 0 && entry.name.find(only) == std::string_view::npos) continue;
     const std::unique_ptr<RulesCase> work = entry.make();
     Samples warm_up;
     for (int64_t i = 0; i < WARM_UP; ++i) warm_up.measure(*work);
