@@ -31,6 +31,8 @@ class GameLog {
   static constexpr int64_t BUNDLE_VERSION = 2;
   static constexpr std::string_view BUNDLE_EXT = ".run.json";
   static constexpr std::string_view OLD_BUNDLE_KIND = "mh_mission";
+  // Chains of parent spans are followed at most this far, so a loop in a hand-made file ends.
+  static constexpr int SPAN_LINKS = 64;
 
   // ---- Building ----
 

@@ -19,9 +19,6 @@ using log_words::text_at;
 
 namespace {
 
-// Span chains are followed this far, so a loop in a hand-made file ends.
-constexpr int MAX_LINKS = 64;
-
 struct Divergence {
   int64_t first_step = -1;
   // The innermost span open before that letter.
@@ -118,7 +115,7 @@ std::string GameLog::span_path(const Array& spans, int64_t span_id) {
   const Dict* span = find_span(spans, span_id);
   if (!span) return {};
   std::vector<std::string> parts;
-  for (int links = 0; span && links < MAX_LINKS; ++links) {
+  for (int links = 0; span && links < SPAN_LINKS; ++links) {
     if (std::string part = path_part(spans, *span); !part.empty()) parts.push_back(std::move(part));
     const int64_t parent = int_at(*span, "parent");
     span = parent == 0 ? nullptr : find_span(spans, parent);

@@ -27,9 +27,6 @@ using log_words::text_at;
 
 namespace {
 
-// Spans nest at most this deep in a heading chain, so a loop in a hand-made file ends.
-constexpr int MAX_HEADINGS = 64;
-
 int64_t whole_at(const Dict& record, std::string_view key) {
   return nearest_int(real_at(record, key, 0.0)).value_or(0);
 }
@@ -145,7 +142,7 @@ void cue_line_texts(const GameLogRecord& log, int32_t detail, std::vector<std::s
     const int64_t span = int_at(cue, "span");
     std::vector<const Dict*> unheaded;
     const Dict* at = span == 0 ? nullptr : find_span(spans, span);
-    for (int walked = 0; at && walked < MAX_HEADINGS && !headed.contains(int_at(*at, "id")); ++walked) {
+    for (int walked = 0; at && walked < GameLog::SPAN_LINKS && !headed.contains(int_at(*at, "id")); ++walked) {
       headed.insert(int_at(*at, "id"));
       unheaded.push_back(at);
       const int64_t parent = int_at(*at, "parent");

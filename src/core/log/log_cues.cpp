@@ -17,9 +17,6 @@ using log_words::text_at;
 
 namespace {
 
-// Chains of parents are followed this far, so a loop in a hand-made file ends.
-constexpr int MAX_LINKS = 64;
-
 int64_t step_of(const Value& record) { return int_at(dict_of(record), "step"); }
 
 Dict highlight_line(const Dict& highlight, int64_t depth, const std::vector<double>& cumulative) {
@@ -64,7 +61,7 @@ SpanDepths::SpanDepths(const Array& spans) {
   for (const auto& [id, parent] : parents) {
     int64_t depth = 1;
     auto up = parents.find(parent);
-    for (int links = 0; links < MAX_LINKS && up != parents.end() && up->first != 0; ++links) {
+    for (int links = 0; links < GameLog::SPAN_LINKS && up != parents.end() && up->first != 0; ++links) {
       ++depth;
       up = parents.find(up->second);
     }

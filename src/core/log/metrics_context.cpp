@@ -6,6 +6,7 @@
 #include "base/number_forms.hpp"
 #include "core/bosses/necromancer.hpp"
 #include "core/bosses/warden.hpp"
+#include "core/log/game_log.hpp"
 #include "core/log/telemetry_lists.hpp"
 #include "core/replay/log_words.hpp"
 
@@ -17,9 +18,6 @@ using log_words::int_at;
 using log_words::text_at;
 
 namespace {
-
-// Walking up stops after this many spans, so a parent loop in a hand-made file ends.
-constexpr int MAX_WALK = 64;
 
 const Dict* attrs_of(const Dict* span) { return span ? &dict_at(*span, "attrs") : nullptr; }
 
@@ -64,7 +62,7 @@ std::string MetricsContext::action_of_step(int64_t step) const {
 const Dict* MetricsContext::nearest(int64_t id, std::string_view kind) const { return nearest_of(id, {&kind, 1}); }
 
 const Dict* MetricsContext::nearest_of(int64_t id, std::span<const std::string_view> kinds) const {
-  for (int walked = 0; walked < MAX_WALK && id != 0; ++walked) {
+  for (int walked = 0; walked < GameLog::SPAN_LINKS && id != 0; ++walked) {
     const Dict* at = span(id);
     if (!at) return nullptr;
     if (std::find(kinds.begin(), kinds.end(), text_at(*at, "kind")) != kinds.end()) return at;
