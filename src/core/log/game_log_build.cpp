@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/json_readers.hpp"
+#include "base/plain_text.hpp"
 #include "core/log/game_log.hpp"
 #include "core/log/log_cues.hpp"
 #include "core/log/log_metrics.hpp"
@@ -28,19 +29,12 @@ struct Divergence {
   std::string why;
 };
 
-std::string lower(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
-
 // The first letter at which the re-run left the recorded run, if this is it.
 std::optional<Divergence> step_divergence(const Array& events, const Trace& trace,
                                           const std::optional<std::vector<std::string>>& expected, int64_t step,
                                           int64_t span) {
   const bool has_expected = expected && step < static_cast<int64_t>(expected->size());
-  const std::string recorded = has_expected ? lower((*expected)[static_cast<size_t>(step)]) : std::string();
+  const std::string recorded = has_expected ? lower_case((*expected)[static_cast<size_t>(step)]) : std::string();
   const Dict* first = events.empty() ? nullptr : events.front().if_dict();
   if (!first || text_at(*first, "kind") == "rejected") {
     const std::string reason = first ? text_at(*first, "reason") : std::string();

@@ -7,6 +7,7 @@
 
 #include "base/json.hpp"
 #include "base/json_readers.hpp"
+#include "base/plain_text.hpp"
 #include "core/log/game_log.hpp"
 #include "core/replay/log_words.hpp"
 
@@ -17,12 +18,6 @@ using log_words::text_at;
 namespace {
 
 bool blank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
-
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 std::vector<std::string_view> words_of(std::string_view text) {
   std::vector<std::string_view> words;
@@ -74,9 +69,7 @@ std::optional<int64_t> decimal(std::string_view text) {
 std::optional<int64_t> seed_field(std::string_view text) {
   const bool digits = !text.empty() && text.find_first_not_of("+-0123456789") == std::string_view::npos;
   if (digits) return decimal(text);
-  std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return Replay::from_b36(upper);
+  return Replay::from_b36(upper_case(text));
 }
 
 Dict error(std::string_view message) { return {{"error", message}}; }

@@ -3,25 +3,13 @@
 #include <charconv>
 
 #include "base/number_forms.hpp"
+#include "base/plain_text.hpp"
 #include "core/floors/tutorial.hpp"
 #include "core/replay/replay.hpp"
 
 namespace game {
 
 namespace {
-
-std::string upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
-
-std::string_view trimmed(std::string_view text) {
-  const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 // At most count fields split at "-" from the left; the last keeps any further "-".
 std::vector<std::string_view> fields(std::string_view text, size_t count) {
@@ -114,8 +102,8 @@ std::optional<ReplayRecord> tutorial_record(std::string_view code) {
   ReplayRecord record{{"version", Replay::TUTORIAL_VERSION},
                       {"game", Replay::GAME},
                       {"mode", "tutorial"},
-                      {"seed", Replay::from_b36(upper(parts[1]))},
-                      {"hash", Replay::from_b36(upper(parts[2]))},
+                      {"seed", Replay::from_b36(upper_case(parts[1]))},
+                      {"hash", Replay::from_b36(upper_case(parts[2]))},
                       {"first_floor", *decimal(parts[3])},
                       {"inputs", std::move(inputs->letters)},
                       {"tutorial", parts[5]},
@@ -149,9 +137,9 @@ ReplayRecord decode_tutorial(std::string_view code, const PackagedData& data) {
 
 ReplayRecord decode_regular(std::string_view code) {
   const std::vector<std::string_view> parts = fields(code, 5);
-  if (parts.size() != 5 || upper(parts[0]) != Replay::CODE_PREFIX) return {};
+  if (parts.size() != 5 || upper_case(parts[0]) != Replay::CODE_PREFIX) return {};
   if (parts[2] != "0" && parts[2] != "1" && parts[2] != "2") return {};
-  std::string floor = upper(parts[3]);
+  std::string floor = upper_case(parts[3]);
   std::string boss;
   if (floor.size() > 1 && (floor.back() < '0' || floor.back() > '9')) {
     const auto code_of = std::find_if(Replay::ADV_CODES.begin(), Replay::ADV_CODES.end(),
@@ -167,7 +155,7 @@ ReplayRecord decode_regular(std::string_view code) {
   ReplayRecord record{{"version", Replay::VERSION},
                       {"game", Replay::GAME},
                       {"mode", boss.empty() ? "endless" : "adventure"},
-                      {"seed", Replay::from_b36(upper(parts[1]))},
+                      {"seed", Replay::from_b36(upper_case(parts[1]))},
                       {"rooms", parts[2] != "0"},
                       {"first_floor", *first_floor},
                       {"inputs", std::move(inputs->letters)},
@@ -184,14 +172,14 @@ ReplayRecord decode_regular(std::string_view code) {
 ReplayRecord Replay::decode(std::string_view code, const PackagedData& data) {
   code = trimmed(code);
   if (code.size() > MAX_LETTERS) return {};
-  if (upper(prefix_of(code)) == TUTORIAL_PREFIX) return decode_tutorial(code, data);
+  if (upper_case(prefix_of(code)) == TUTORIAL_PREFIX) return decode_tutorial(code, data);
   return decode_regular(code);
 }
 
 bool Replay::is_old_code(std::string_view code, const PackagedData& data) {
   code = trimmed(code);
   if (code.size() > MAX_LETTERS) return false;
-  const std::string prefix = upper(prefix_of(code));
+  const std::string prefix = upper_case(prefix_of(code));
   if (std::find(OLD_TUTORIAL_PREFIXES.begin(), OLD_TUTORIAL_PREFIXES.end(), prefix) != OLD_TUTORIAL_PREFIXES.end()) return true;
   if (std::find(OLD_PREFIXES.begin(), OLD_PREFIXES.end(), prefix) != OLD_PREFIXES.end()) return true;
   if (prefix == TUTORIAL_PREFIX) {

@@ -1,7 +1,8 @@
 #include "core/tools/game_log_options.hpp"
 
 #include <algorithm>
-#include <cctype>
+
+#include "base/plain_text.hpp"
 
 namespace game::game_log_tool {
 
@@ -13,14 +14,6 @@ bool is_seed_word(std::string_view argument) {
   const size_t equals = argument.find('=');
   if (equals == std::string_view::npos) return false;
   return std::find(SEED_WORDS.begin(), SEED_WORDS.end(), argument.substr(0, equals)) != SEED_WORDS.end();
-}
-
-std::string trimmed_lower(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())) != 0) text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())) != 0) text.remove_suffix(1);
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
 }
 
 Parsed failed(std::string message) { return {std::nullopt, std::move(message)}; }
@@ -88,7 +81,7 @@ Formats format_names(std::string_view value) {
     const std::string piece(value.substr(start, comma - start));
     start = comma + 1;
     if (piece.empty()) continue;
-    const std::string name = trimmed_lower(piece);
+    const std::string name = lower_case(trimmed(piece));
     if (ending_of(name).empty()) {
       formats.failure = "unknown format: " + name + " (json, md, trace)";
       return formats;
