@@ -7,6 +7,7 @@
 #include "ui/board/batch.hpp"
 #include "ui/board/board_renderer.hpp"
 #include "ui/board/board_steps.hpp"
+#include "ui/board/rule_steps.hpp"
 #include "ui/board/snd.hpp"
 #include "ui/play/hud_port.hpp"
 
@@ -19,12 +20,6 @@ using B = BoardRenderer;
 constexpr double SHOW_AFTER_POOF = 0.08;
 constexpr double ARROW_RELEASE = 0.04;
 constexpr double DEATH_FADE_AFTER = 0.5;
-
-void set_chase(B& b, int64_t id, bool on, double t) {
-  b._at(t, [&b, id, on] {
-    if (const auto view = b.enemies.find(id); view != b.enemies.end()) view->second.chase = on;
-  });
-}
 
 void spawn(B& b, const GameEvent& e, Batch& batch) {
   if (e.get_text("source") == "necro") return;
@@ -43,14 +38,14 @@ void chase_start(B& b, const GameEvent& e, Batch& batch) {
   ActorView& view = b._enemy_view(id, e.get_text("enemy_kind", "skelly"), e.get_point("at"));
   b._alert_icon(view.cell, t, id);
   b._face_hero(view);
-  set_chase(b, id, true, t);
+  set_chase_at(b, id, true, t);
 }
 
 void chase_end(B& b, const GameEvent& e, Batch& batch) {
   const double d = batch.settled();
   const int64_t id = e.get_int("id");
   b._float_text(e.get_point("at"), "?", d, "font_black", b.enemies.contains(id) ? id : -1);
-  set_chase(b, id, false, d);
+  set_chase_at(b, id, false, d);
 }
 
 void archer_alert(B& b, const GameEvent& e, Batch& batch) {
@@ -85,8 +80,8 @@ void kill(B& b, const GameEvent& e, Batch& batch) {
   const Point at = e.get_point("at");
   b._fx_at("effects.enemy_dead", at, t);
   b._fx_at("effects.poof", at, t + 0.15);
-  if (const auto view = b.enemies.find(id); view != b.enemies.end()) view->second.remove_t = b.now + t + 0.06;
-  set_chase(b, id, false, t);
+  remove_view_at(b, id, t + 0.06);
+  set_chase_at(b, id, false, t);
   b._sound_at(t, "enemy_death");
   b._hud_at(t, [](HudPort& h) { h.sync_kills(); });
   batch.t += 0.35;

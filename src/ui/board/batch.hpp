@@ -22,6 +22,10 @@ struct Batch {
   double wait() { return t = std::max(t, arrive); }
   // The later of the cursor and the arrival, the cursor left where it is.
   double settled() const { return std::max(t, arrive); }
+  // The first event of the kind after the one being laid out; none when no such event follows.
+  const GameEvent* next_of(std::string_view kind) const;
+  bool comes_later(std::string_view kind) const { return next_of(kind) != nullptr; }
+  bool holds(std::string_view kind) const;
 
   const Array& events;
   size_t index = 0;
@@ -40,6 +44,9 @@ struct Batch {
   std::vector<Point> blasted;
 };
 
+// An event's "kind"; empty for anything else.
+std::string_view event_kind(const Value& event);
+
 // What one kind of event schedules.
 using KindRule = void (*)(BoardRenderer& board, const GameEvent& event, Batch& batch);
 
@@ -49,9 +56,11 @@ struct KindRules {
 };
 
 // The rules by kind: walking and the floor; loot and items; appearing and falling enemies, chases, archers and
-// the end of a run.
+// the end of a run; duels.
 std::span<const KindRules> walk_rules();
 std::span<const KindRules> loot_rules();
 std::span<const KindRules> arrival_rules();
+std::span<const KindRules> duel_rules();
+
 
 }  // namespace game

@@ -8,7 +8,6 @@ namespace game {
 
 namespace {
 
-constexpr double JUMP = 0.001;
 constexpr float CLIMB_HOP = 8.0f;
 
 }  // namespace

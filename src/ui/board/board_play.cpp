@@ -14,7 +14,7 @@ namespace game {
 namespace {
 
 KindRule rule_of(std::string_view kind) {
-  for (const std::span<const KindRules> rules : {walk_rules(), loot_rules(), arrival_rules()}) {
+  for (const std::span<const KindRules> rules : {walk_rules(), loot_rules(), arrival_rules(), duel_rules()}) {
     const auto found =
         std::find_if(rules.begin(), rules.end(), [kind](const KindRules& entry) { return entry.kind == kind; });
     if (found != rules.end()) return found->rule;
@@ -27,23 +27,16 @@ bool free_kind(std::string_view kind) {
          BoardRenderer::FREE_KINDS.end();
 }
 
-std::string_view kind_of(const Value& event) {
-  const Dict* record = event.if_dict();
-  const Value* kind = record != nullptr ? record->find("kind") : nullptr;
-  const std::string* text = kind != nullptr ? kind->if_text() : nullptr;
-  return text != nullptr ? std::string_view(*text) : std::string_view();
-}
-
 }  // namespace
 
 double BoardRenderer::play(const Array& events) {
   Batch batch(events);
   for (const Value& event : events) {
-    if (kind_of(event) == "elite_blast") {
+    if (event_kind(event) == "elite_blast") {
       for (const Point cell : _cells_of(event.if_dict()->get("cells"))) batch.blasted.push_back(cell);
     }
   }
-  if (std::any_of(events.begin(), events.end(), [](const Value& event) { return !free_kind(kind_of(event)); })) {
+  if (std::any_of(events.begin(), events.end(), [](const Value& event) { return !free_kind(event_kind(event)); })) {
     _clear_warnings(batch.blasted);
   }
   const std::map<size_t, std::string> sentences =
@@ -53,7 +46,7 @@ double BoardRenderer::play(const Array& events) {
   for (batch.index = 0; batch.index < events.size(); ++batch.index) {
     const Value& event = events[batch.index];
     const double t_ev = batch.t;
-    if (const KindRule rule = rule_of(kind_of(event))) {
+    if (const KindRule rule = rule_of(event_kind(event))) {
       const Dict* record = event.if_dict();
       rule(*this, record != nullptr ? *record : NO_KEYS, batch);
     }

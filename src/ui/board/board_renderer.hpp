@@ -170,6 +170,8 @@ class BoardRenderer : public Node {
   std::vector<HeartView> _pips_for(int64_t id, const Value& pips) const;
 
   void _hit(const GameEvent& event, double t);
+  // A slash on the cell, mirrored at random.
+  void _slash(Point cell, double t);
   void _shield_break_shake(const GameEvent& event, double t);
   // A big slash of the skill starts within 0.25 s of the delay: it already marks the hit.
   bool _skill_hit_pending(double t) const;
@@ -560,8 +562,6 @@ class BoardRenderer : public Node {
   std::string _enemy_name(int64_t id) const;
   void _hero_hit(const GameEvent& event, double t);
   void _enemy_hit(const GameEvent& event, double t);
-  // A slash on the cell, mirrored at random.
-  void _slash(Point cell, double t);
   int64_t _focus_id() const;
   void _reconcile();
   bool _floor_is_bound() const;
