@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 // The textures of the set and the sprite file each is drawn from; "stone" is drawn by code and the decor
 // sheets come from decor.txt, one per kind.
-constexpr const char* SPRITE_SHEETS[] = {"actors", "bosses", "effects", "things", "items", "marks", "wall_decor"};
+constexpr const char* SPRITE_SHEETS[] = {"actors", "bosses", "effects", "things", "items", "marks", "wall_decor", "hud_display"};
 // The node materials' fragment shaders, packaged as they are written.
 constexpr const char* SHADERS[] = {"outline"};
 

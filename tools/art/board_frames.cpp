@@ -12,7 +12,6 @@
 #include "capture_program.hpp"
 #include "core/rules/run.hpp"
 #include "platform/scene_tree.hpp"
-#include "platform/texture.hpp"
 #include "ui/board/board_renderer.hpp"
 
 namespace game {
@@ -92,27 +91,12 @@ Image capture_frames(GlCanvas& canvas, int32_t scale) {
   BoardRenderer& board = tree.root().add<BoardRenderer>();
   bind_floor(board, run);
   const Point view = BoardRenderer::VIEW;
-  const Texture target =
-      Texture::render_target(view.x * static_cast<int32_t>(FRAME_TIMES.size()) * scale, view.y * scale);
-  canvas.begin_frame(1, 1);
-  canvas.push_target(target);
-  canvas.clear(Art::INK);
-  canvas.push_transform(Transform::scaling(static_cast<float>(scale), static_cast<float>(scale)));
-  for (size_t i = 0; i < FRAME_TIMES.size(); ++i) {
+  return capture_side_by_side(canvas, scale, view.x, view.y, FRAME_TIMES.size(), [&](size_t i, Canvas& target) {
     advance_to(tree, board, FRAME_TIMES[i]);
-    const auto left = static_cast<float>(static_cast<int32_t>(i) * view.x);
-    canvas.push_transform(Transform::translation(left, 0.0f));
-    canvas.push_clip({0.0f, 0.0f, static_cast<float>(view.x), static_cast<float>(view.y)});
-    canvas.push_material(*board.material());
-    board.draw(canvas);
-    canvas.pop_material();
-    canvas.pop_clip();
-    canvas.pop_transform();
-  }
-  canvas.pop_transform();
-  canvas.pop_target();
-  canvas.end_frame();
-  return canvas.capture(target);
+    target.push_material(*board.material());
+    board.draw(target);
+    target.pop_material();
+  });
 }
 
 // The window plays the same floor from its start, toasts and all.

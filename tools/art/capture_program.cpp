@@ -10,6 +10,7 @@
 #include "base/project_config.hpp"
 #include "platform/capture_file.hpp"
 #include "platform/host.hpp"
+#include "platform/texture.hpp"
 #include "ui/board/art.hpp"
 
 #ifdef __EMSCRIPTEN__
@@ -20,6 +21,26 @@ EM_JS(void, hand_png_to_page, (const char* bytes, int size),
 #endif
 
 namespace game {
+
+Image capture_side_by_side(GlCanvas& canvas, int32_t scale, int32_t w, int32_t h, size_t count,
+                           const std::function<void(size_t, Canvas&)>& draw_frame) {
+  const Texture target = Texture::render_target(w * static_cast<int32_t>(count) * scale, h * scale);
+  canvas.begin_frame(1, 1);
+  canvas.push_target(target);
+  canvas.clear(Art::INK);
+  canvas.push_transform(Transform::scaling(static_cast<float>(scale), static_cast<float>(scale)));
+  for (size_t i = 0; i < count; ++i) {
+    canvas.push_transform(Transform::translation(static_cast<float>(static_cast<int32_t>(i) * w), 0.0f));
+    canvas.push_clip({0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h)});
+    draw_frame(i, canvas);
+    canvas.pop_clip();
+    canvas.pop_transform();
+  }
+  canvas.pop_transform();
+  canvas.pop_target();
+  canvas.end_frame();
+  return canvas.capture(target);
+}
 
 int run_capture_program(const std::vector<std::string_view>& arguments, const CaptureProgram& program) {
   const std::optional<PackagedData> found = PackagedData::from_arguments(arguments);

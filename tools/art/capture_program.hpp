@@ -26,6 +26,11 @@ struct CaptureProgram {
   std::function<void(Node& root)> show;
 };
 
+// Draws `count` frames of one size side by side into a render target at the scale, on the ink ground, and reads it
+// back; draw_frame(i) draws frame i with its top-left at the origin, clipped to the frame.
+Image capture_side_by_side(GlCanvas& canvas, int32_t scale, int32_t w, int32_t h, size_t count,
+                           const std::function<void(size_t, Canvas&)>& draw_frame);
+
 int run_capture_program(const std::vector<std::string_view>& arguments, const CaptureProgram& program);
 
 }  // namespace game

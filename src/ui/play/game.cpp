@@ -19,7 +19,7 @@ Game::Game()
     : Node("Game"),
       settings(&stored_settings_),
       profile(&stored_profile_),
-      hud(&null_hud_),
+      hud(nullptr),
       card(&null_card_),
       intro(&null_intro_),
       pause_menu(&null_pause_),
@@ -27,7 +27,9 @@ Game::Game()
       clip_(add<Node>("BoardClip")),
       memory_layer_(clip_.add<Node>("MemoryLayer")),
       board_(clip_.add<BoardRenderer>()),
+      hud_view_(add<Hud>()),
       router_(add<InputRouter>()) {
+  hud = &hud_view_;
   clip_.set_clip_rect(BOARD_RECT);
 }
 

@@ -16,7 +16,7 @@
 #include "ui/menu/menu_row.hpp"
 #include "ui/play/card_port.hpp"
 #include "ui/play/intro_port.hpp"
-#include "ui/play/null_hud.hpp"
+#include "ui/play/hud.hpp"
 #include "ui/play/pause_menu_port.hpp"
 #include "ui/play/play_telemetry.hpp"
 #include "ui/play/play_mode.hpp"
@@ -193,7 +193,6 @@ class Game : public Node {
 
   StoredSettings stored_settings_;
   StoredProfile stored_profile_;
-  NullHud null_hud_;
   NullCard null_card_;
   NullIntro null_intro_;
   NullPauseMenu null_pause_;
@@ -201,6 +200,7 @@ class Game : public Node {
   Node& clip_;
   Node& memory_layer_;
   BoardRenderer& board_;
+  Hud& hud_view_;
   InputRouter& router_;
   QteOverlay* overlay_ = nullptr;
   std::vector<Signal<>::ScopedConnection> board_links_;

@@ -1,6 +1,5 @@
 #include "ui/play/input_router.hpp"
 
-#include <charconv>
 #include <cmath>
 
 #include "core/floors/direction.hpp"
@@ -12,19 +11,7 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view SLOT_PREFIX = "slot_";
-
-bool is_bubble(std::string_view button) { return button == "floor" || button.starts_with(SLOT_PREFIX); }
-
-// The bag slot of a "slot_%d" bubble.
-std::optional<int64_t> slot_of(std::string_view button) {
-  if (!button.starts_with(SLOT_PREFIX)) return std::nullopt;
-  std::string_view digits = button.substr(SLOT_PREFIX.size());
-  int64_t slot = 0;
-  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), slot);
-  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  return slot;
-}
+bool is_bubble(std::string_view button) { return button == "floor" || button.starts_with(Hud::SLOT_PREFIX); }
 
 template <typename Table>
 std::string_view lookup(const Table& table, std::string_view key) {
@@ -231,7 +218,7 @@ void InputRouter::_fire(std::string_view button) {
     _emit("pause");
   } else if (button == "floor") {
     _emit("swap", 0);
-  } else if (std::optional<int64_t> slot = slot_of(button)) {
+  } else if (std::optional<int64_t> slot = Hud::slot_of(button)) {
     // Without a floor item the only exchange is the hand with slot 1; a higher slot asks for nothing.
     if (_hud().swap_mode()) {
       _emit("swap", *slot);
