@@ -12,6 +12,8 @@
 #include "base/json.hpp"
 #include "decor_set.hpp"
 #include "font_sheet.hpp"
+#include "hud_work.hpp"
+#include "poison_work.hpp"
 #include "sheet.hpp"
 #include "sound_work.hpp"
 #include "sprite_source.hpp"
@@ -22,8 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The textures of the set and the sprite file each is drawn from; "stone" is drawn by code and the decor
-// sheets come from decor.txt, one per kind.
+// The textures of the set and the sprite file each is drawn from; "stone", "hud", the wipe and "poison" are
+// drawn by code and the decor sheets come from decor.txt, one per kind.
 constexpr const char* SPRITE_SHEETS[] = {"actors", "bosses", "effects", "things", "items", "marks", "wall_decor", "hud_display"};
 // The node materials' fragment shaders, packaged as they are written.
 constexpr const char* SHADERS[] = {"outline"};
@@ -124,7 +126,8 @@ int build(const fs::path& sources, const fs::path& root) {
   std::optional<Palette> palette = read_palette(text, error);
   if (!palette) return fail(error);
 
-  std::vector<Sheet> sheets{Sheet::pack("stone", stone_work())};
+  std::vector<Sheet> sheets{Sheet::pack("stone", stone_work()), Sheet::pack("hud", hud_work()), wipe_sheet(),
+                            Sheet::pack("poison", poison_work())};
   for (const char* key : SPRITE_SHEETS) {
     const std::string file = std::string(key) + ".txt";
     if (!read_text(sources / file, text)) return fail("cannot read " + file);

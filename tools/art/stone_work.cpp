@@ -3,15 +3,13 @@
 #include <cstdint>
 #include <utility>
 
+#include "paint.hpp"
+
 namespace game::art {
 
 namespace {
 
 using Pixel = Image::Pixel;
-
-constexpr Pixel rgb(uint32_t value) {
-  return {static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value), 255};
-}
 
 // Floor stone, a step above the ink the board sits on.
 constexpr Pixel JOINT = rgb(0x20283D);
@@ -34,12 +32,6 @@ uint32_t speckle(int32_t x, int32_t y, uint32_t salt) {
   uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + salt * 2246822519u;
   h = (h ^ (h >> 13)) * 1274126177u;
   return h ^ (h >> 16);
-}
-
-void fill(Image& image, int32_t x, int32_t y, int32_t w, int32_t h, Pixel pixel) {
-  for (int32_t row = y; row < y + h; ++row) {
-    for (int32_t column = x; column < x + w; ++column) image.set_pixel(column, row, pixel);
-  }
 }
 
 // One slab lit from the top left: a light top and left edge, a dark bottom and right edge.

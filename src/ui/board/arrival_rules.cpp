@@ -69,7 +69,7 @@ void shot(B& b, const GameEvent& e, Batch& batch) {
   b._sound_at(t, "meter_release");
   const int32_t cells = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
   const double flight = B::ARROW_CELL_TIME * cells;
-  b._shots.push_back({cell_px(from), cell_px(to), b.now + t + ARROW_RELEASE, flight, dir});
+  b._arrow_shot(cell_px(from), cell_px(to), t + ARROW_RELEASE, flight, dir);
   batch.t += ARROW_RELEASE + flight;
 }
 

@@ -86,6 +86,11 @@ const std::vector<BoardRenderer::UprightItem>& BoardRenderer::_gather_upright(bo
     _upright.push_back({static_cast<float>(CELL * _ghosts[i].cell.y), ORDER_THING, UprightItem::Kind::GHOST,
                         static_cast<int64_t>(i), false});
   }
+  for (const Point cell : wd_bombs_shown()) {
+    if (!fog->is_visible(cell)) continue;
+    _upright.push_back(
+        {static_cast<float>(CELL * cell.y), ORDER_THING, UprightItem::Kind::BOMB, maze.idx(cell), false});
+  }
   for (auto& [id, view] : enemies) {
     if (enemy_layer(view) != "live") continue;
     _upright.push_back({static_cast<float>(view.world_px(now).y), ORDER_ENEMY, UprightItem::Kind::ENEMY, id,
@@ -146,6 +151,9 @@ void BoardRenderer::_draw_upright(Canvas& canvas, const UprightItem& item, Vec2 
       }
       break;
     }
+    case UprightItem::Kind::BOMB:
+      _draw_bomb(canvas, maze.cell_at(static_cast<int32_t>(item.ref)), o);
+      break;
     case UprightItem::Kind::ENEMY: {
       const auto view = enemies.find(item.ref);
       if (view != enemies.end()) _draw_actor(canvas, view->second, o);
@@ -221,7 +229,5 @@ void BoardRenderer::_fill_ring(Canvas& canvas, RectF outer, RectF inner, Color c
     if (has_area(band)) canvas.fill_rect(band, colour);
   }
 }
-
-void BoardRenderer::_draw_overlays(Canvas& canvas) { toasts.draw(canvas, now, _toast_cap()); }
 
 }  // namespace game

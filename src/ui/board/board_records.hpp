@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "base/point.hpp"
 #include "platform/rect_f.hpp"
@@ -52,8 +53,21 @@ struct Shot {
   Vec2 to;
   double t0 = 0.0;
   double dur = 0.0;
-  // An arrow flies in its direction; a thrown item's bolt has none.
+  // An arrow flies in its direction; a thrown item's bolt has none and is no lob.
   int32_t dir = -1;
+  bool lob = false;
+  // A wall trap's or a volley's arrow, hidden over the lane cells out of sight: the lane's first cell and length.
+  bool wall = false;
+  Point lane0;
+  int32_t n = 0;
+};
+
+// A Warden's bomb as the board shows it: the turns to its blast, the cells it will strike, and the board time
+// from which it shows (later than now while it is still in the air).
+struct ShownBomb {
+  int64_t left = 0;
+  std::vector<Point> cells;
+  double t0 = -10.0;
 };
 
 }  // namespace game

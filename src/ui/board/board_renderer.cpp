@@ -90,7 +90,7 @@ void BoardRenderer::_bind_floor(bool intro) {
   duel_id = _focus_id();
   _wd_fall_t.clear();
   _wd_t0 = now;
-  _resync_warden_marks();
+  _wd_sync();
   _snap_focus();
   _cam_room = NO_ROOM_RECORD;
   _cam_boss = NO_BOSS_CELL;
@@ -141,7 +141,7 @@ void BoardRenderer::_reconcile() {
   if (!hero.gliding(now)) hero.snap_to(run_->hero.at);
   duel_id = _focus_id();
   _wd_fall_t.clear();
-  _resync_warden_marks();
+  _wd_sync();
 }
 
 void BoardRenderer::_at(double t_rel, std::function<void()> f) { timeline_.at(now + std::max(0.0, t_rel), std::move(f)); }

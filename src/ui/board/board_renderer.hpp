@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -108,6 +109,23 @@ class BoardRenderer : public Node {
   static constexpr double WD_EDGE_BEAT = 0.3;
   static constexpr double WD_ZOOM_HOLD = 0.1;
   static constexpr std::array<Point, 2> WD_CRACK_AT = {{{4, 5}, {15, 17}}};
+  // Tints above 1 brighten the sprite.
+  static constexpr Color WD_BOMB_FLASH_ON = {3.0f, 0.75f, 0.6f, 1.0f};
+  static constexpr Color WD_BOMB_FLASH_OFF = {2.0f, 2.0f, 2.0f, 1.0f};
+  static constexpr std::array<Point, 4> WD_BOMB_JITTER = {{{1, 0}, {-1, -1}, {-1, 0}, {1, -1}}};
+  static constexpr int32_t WARN_FPS = 8;
+  static constexpr Color WARN_FILL = Color::hex(0xa32016);
+  static constexpr float WARN_FILL_ON = 0.32f;
+  static constexpr float WARN_FILL_OFF = 0.18f;
+  static constexpr Color WARN_EDGE = Color::hex(0xd51a1a);
+  static constexpr Color WARN_EDGE_OFF = Color::hex(0x821628);
+  static constexpr Color LANE_TINT = Color::hex(0xe2ae31);
+  static constexpr float LANE_FILL_ON = 0.12f;
+  static constexpr float LANE_HATCH_ON = 0.42f;
+  static constexpr float LANE_HATCH_OFF = 0.22f;
+  static constexpr Color LANE_GLYPH_ON = Color::hex(0xf6d241);
+  static constexpr Color LANE_GLYPH_OFF = Color::hex(0xe2ae31);
+  static constexpr int32_t LANE_WALL_GAP = 1;
   // Long past, and the death fade's "none".
   static constexpr double PAST = ActorView::PAST;
   static constexpr double NEVER = ActorView::NEVER;
@@ -228,6 +246,61 @@ class BoardRenderer : public Node {
   void _screen_word(std::string text, double t);
   Vec2 floater_pos(const Floater& floater);
 
+  // ---- Shots, memory modes and the banner. ----
+
+  // Shots launched after the delay, between world px of cell corners.
+  void _arrow_shot(Vec2 from, Vec2 to, double t, double dur, int32_t dir);
+  void _bolt_shot(Vec2 from, Vec2 to, double t, double dur);
+  // A bomb lobbed from cell to cell, WD_LOB_TIME in the air on a WD_LOB_ARC arc.
+  void _lob_shot(Point from, Point to, double t);
+  // An arrow down a wall trap's or a volley's lane after the delay, with "dart" when asked: the time it reaches
+  // the centre of the hero's cell, or -1 when he is not in the lane or no lane cell is in sight (then nothing
+  // flies).
+  double _arrow_lane(const std::vector<Point>& lane, int32_t dir, Point first, Point last, double t, bool sound);
+  // The cell a shot at that world point is over: a lane arrow's lane cell reached, else the cell under the
+  // shot's centre.
+  static Point wall_shot_cell(const Shot& shot, Vec2 point);
+  // Steps to the next memory mode, wrapping, and names it on the banner.
+  void cycle_memory_mode();
+  // The remembered cells, for the memory layer beneath the board's own drawing. Nothing while no floor is bound.
+  void draw_memory(Canvas& canvas);
+
+  // ---- Hazard warnings. ----
+
+  void _warn_add(const std::vector<Point>& cells);
+  // Marks the cells as a lane flown in the direction; its first cell is the one by the launching wall.
+  void _warn_lane_add(const std::vector<Point>& cells, int32_t dir, bool fast);
+  // The start of the lane that arrows really fly along: from an active first cell, through open walls only.
+  static std::vector<Point> lane_cut(const Maze* maze, const std::vector<Point>& cells, int32_t dir);
+  // A volley's lane record ("cells", "dir") cut on the bound floor.
+  std::vector<Point> volley_cells(const Value& lane) const;
+  // The direction of the run's wall trap with that lane's ends and length, else from its first cell to its
+  // second, else east.
+  int32_t _lane_dir(const std::vector<Point>& lane) const;
+  bool warn_fast_at(Point cell) const;
+  bool warn_on_at(Point cell) const;
+  // Lit when the phase count since the start is odd: unlit first, 8 phases a second, 16 when fast.
+  bool blink_on(double t0, bool fast) const;
+  // Where a lane glyph's top-left goes in the cell: centred, or by the wall it is launched from.
+  static Vec2 lane_glyph_at(Vec2 corner, int32_t dir, bool launch);
+
+  // ---- The Warden's marks. ----
+
+  // Copies pools, bombs and cracks from the run's Warden; shows none on any other floor.
+  void _wd_sync();
+  // The cells fallen at a ring's fall lose their marks; the bombs on the listed cells go.
+  void _wd_fallen(const std::vector<Point>& cells, const std::vector<Point>& bombs);
+  // Cell index to the least turns left of the landed bombs whose blast covers it.
+  std::map<int32_t, int64_t> wd_marks() const;
+  std::vector<Point> wd_bombs_shown() const;
+  bool _wd_on(bool fast) const;
+  // -1 off every bomb mark, else whether its blink is lit (fast at a turn or less left).
+  int32_t wd_mark_on(Point cell, const std::map<int32_t, int64_t>& marks) const;
+  int32_t wd_mark_on(Point cell) const { return wd_mark_on(cell, wd_marks()); }
+  std::string_view wd_pool_art(Point cell) const;
+  bool wd_bomb_loud(Point cell) const;
+  Point wd_bomb_jitter(Point cell) const;
+
   // The hero falls through the Warden's broken floor and climbs back: the drop and the climb times.
   std::pair<double, double> _wd_edge_fall(Point hole, Point rim, double t);
   // The hero glides onto the hole from the delay, drops and stays hidden for the fall, then hops out to the
@@ -317,14 +390,15 @@ class BoardRenderer : public Node {
   double _warn_t0 = PAST;
   bool _warn_fast = false;
   std::map<int32_t, bool> _warn_lane_fast;
-  std::map<int32_t, int32_t> _warn_lane_dirs;
-  std::map<int32_t, bool> _warn_lane_wall;
+  std::map<int32_t, std::vector<int32_t>> _warn_lane_dirs;
+  std::map<int32_t, std::vector<int32_t>> _warn_lane_wall;
   std::vector<Point> _blast_hold;
   double _blast_hold_t0 = PAST;
   bool _blast_hold_fast = false;
   std::map<int64_t, std::pair<double, double>> _fade_in;
   std::vector<Point> _wd_pools;
-  std::vector<Dict> _wd_bombs;
+  // By cell index.
+  std::map<int32_t, ShownBomb> _wd_bombs;
   std::map<int32_t, int64_t> _wd_cracks;
   double _wd_t0 = PAST;
 
@@ -472,6 +546,7 @@ class BoardRenderer : public Node {
   std::string_view exit_art() const;
   // The shadow, then the entry animated on the board clock when live (frame 0 otherwise), both by their offsets.
   void draw_item(Canvas& target, const ArtEntry& entry, Vec2 corner, bool live) const;
+  void draw_pit(Canvas& target, Point cell, Vec2 origin, const ThingSnapshot& snapshot) const;
   void draw_flat_thing(Canvas& target, Point cell, Vec2 origin, const ThingSnapshot& snapshot, bool live) const;
   void draw_upright_thing(Canvas& target, Point cell, Vec2 origin, const ThingSnapshot& snapshot, bool live) const;
   void draw_door_badge(Canvas& target, Point cell, Vec2 origin, const ThingSnapshot& snapshot) const;
@@ -498,11 +573,11 @@ class BoardRenderer : public Node {
 
   // One standing piece of the y-sorted layer: drawn by key, then by order (ORDER_*), both ascending.
   struct UprightItem {
-    enum class Kind : int32_t { WALL_ROW, THING, GHOST, ENEMY, HERO };
+    enum class Kind : int32_t { WALL_ROW, THING, GHOST, BOMB, ENEMY, HERO };
     float key = 0.0f;
     int32_t order = 0;
     Kind kind = Kind::THING;
-    // The row, the cell index, the ghost's place in _ghosts, or the enemy's id.
+    // The row, the cell index (of a thing or a bomb), the ghost's place in _ghosts, or the enemy's id.
     int64_t ref = 0;
     bool lit = false;
   };
@@ -530,10 +605,10 @@ class BoardRenderer : public Node {
 
   // The layer hooks, called in the pass's order; those whose pieces the board does not draw yet draw nothing.
   virtual void _draw_pit(Canvas& target, Point cell, Vec2 origin);
-  virtual void _draw_floor_marks(Canvas& /*target*/, Point /*cell*/, Vec2 /*origin*/) {}
+  virtual void _draw_floor_marks(Canvas& target, Point cell, Vec2 origin);
   virtual void _draw_flat_thing(Canvas& target, Point cell, Vec2 origin);
   virtual void _draw_door_badges(Canvas& target, Vec2 origin);
-  virtual void _draw_hazard_marks(Canvas& /*target*/, Vec2 /*origin*/) {}
+  virtual void _draw_hazard_marks(Canvas& target, Vec2 origin);
   virtual void _draw_upright(Canvas& target, const UprightItem& item, Vec2 origin);
   virtual void _draw_upright_thing(Canvas& target, Point cell, Vec2 origin);
   virtual void _draw_ghost_item(Canvas& target, const Ghost& ghost, Vec2 origin);
@@ -543,9 +618,26 @@ class BoardRenderer : public Node {
   virtual void _draw_effects(Canvas& target, Vec2 origin, bool spot, bool lit) const;
   // In the board's plain coordinates; the world transform is back on afterwards.
   virtual void _draw_dim(Canvas& target) const;
-  virtual void _draw_world_floaters(Canvas& /*target*/, Vec2 /*origin*/) {}
-  virtual void _draw_shots(Canvas& /*target*/, Vec2 /*origin*/) {}
+  virtual void _draw_world_floaters(Canvas& target, Vec2 origin);
+  virtual void _draw_shots(Canvas& target, Vec2 origin);
   virtual void _draw_overlays(Canvas& target);
+  // A struck cell's fill and frame, and a lane cell's tint, hatch and glyphs.
+  void _draw_marked_cell(Canvas& target, Vec2 corner, bool lit) const;
+  void _draw_lane_cell(Canvas& target, Vec2 corner, std::span<const int32_t> dirs, bool lit,
+                       std::span<const int32_t> launch) const;
+  // The Warden's hazard marks: failing cracks and the blast areas of landed bombs.
+  void _draw_warden_marks(Canvas& target, Vec2 origin) const;
+  // Two crack pieces placed by the cell's hash, the second mirrored.
+  void _draw_crack(Canvas& target, Point cell, Vec2 corner) const;
+  // A landed bomb with its shadow, flashing and shaking in its last turn.
+  void _draw_bomb(Canvas& target, Point cell, Vec2 origin);
+  // The floaters of the world, moved by the origin, or those of the screen.
+  void _draw_floaters(Canvas& target, Vec2 origin, bool screen);
+  void _draw_banner(Canvas& target) const;
+  // The floor wipe's chunks e seconds after it started, closing or opening.
+  void _draw_wipe(Canvas& target, double e, bool closing) const;
+  // An arrow turned to its direction, centred on the world point.
+  void _draw_arrow(Canvas& target, Vec2 centre, int32_t dir) const;
 
  protected:
   void process(double dt) override;
@@ -594,8 +686,6 @@ class BoardRenderer : public Node {
   Vec2 _hero_clamp(Vec2 target, Point hp) const;
   Vec2 _floor_clamp(Vec2 target) const;
   void _start_glide();
-  // The Warden's marks; nothing until that piece of the board is built.
-  void _resync_warden_marks() {}
   void _write_hud_targets();
 
   const Run* run_ = nullptr;
@@ -628,6 +718,10 @@ class BoardRenderer : public Node {
   std::map<WallSeg, std::vector<WallDraw>> _wall_draw;
   std::vector<WallPick> _wall_picks;
   std::vector<UprightItem> _upright;
+  // The memory pass's enemies by row: drawn y and id.
+  std::vector<std::vector<std::pair<int32_t, int64_t>>> _memory_rows;
+  // The lane cells drawn so far in this frame's hazard marks.
+  std::vector<int32_t> _lanes_drawn;
   // Built with the decor, for the same maze.
   std::map<int32_t, std::string_view> _wall_decor;
 };

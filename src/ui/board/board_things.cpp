@@ -64,7 +64,11 @@ int32_t BoardRenderer::hole_frame(Point cell) const {
 }
 
 void BoardRenderer::_draw_pit(Canvas& target, Point cell, Vec2 origin) {
-  const std::string kind = _live_snapshot(cell).get_text("kind");
+  draw_pit(target, cell, origin, _live_snapshot(cell));
+}
+
+void BoardRenderer::draw_pit(Canvas& target, Point cell, Vec2 origin, const ThingSnapshot& snapshot) const {
+  const std::string kind = snapshot.get_text("kind");
   if (kind == "crack") Art::draw(target, Art::entry("objects.pit.crack"), 0, cell_corner(cell, origin));
   if (kind == "hole") Art::draw(target, Art::entry("objects.pit.hole"), hole_frame(cell), cell_corner(cell, origin));
 }

@@ -153,8 +153,7 @@ void throw_item(B& b, const GameEvent& e, Batch& batch) {
   const int32_t cells = std::abs(to.x - from.x) + std::abs(to.y - from.y);
   const float carry = stop == "wall" || stop == "fog" ? THROW_CARRY : 0.0f;
   const double flight = B::SHOT_CELL_TIME * (cells + 0.5);
-  b._shots.push_back({cell_px(from), cell_px(to) + px_along(dir_step(dir), carry), b.now + t + THROW_RELEASE,
-                      flight});
+  b._bolt_shot(cell_px(from), cell_px(to) + px_along(dir_step(dir), carry), t + THROW_RELEASE, flight);
   batch.t += THROW_RELEASE + flight;
   if (stop != "enemy") {
     b._sound_at(batch.t, "bonk");

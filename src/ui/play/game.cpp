@@ -25,7 +25,7 @@ Game::Game()
       pause_menu(&null_pause_),
       telemetry(&null_telemetry_),
       clip_(add<Node>("BoardClip")),
-      memory_layer_(clip_.add<Node>("MemoryLayer")),
+      memory_layer_(clip_.add<MemoryLayer>()),
       board_(clip_.add<BoardRenderer>()),
       hud_view_(add<Hud>()),
       router_(add<InputRouter>()) {
@@ -44,6 +44,7 @@ void Game::entered_tree() {
 void Game::_wire() {
   board_.hud = hud;
   board_.memory_layer = &memory_layer_;
+  memory_layer_.renderer = &board_;
   router_.hud = hud;
   router_.card = card;
   _make_overlay();

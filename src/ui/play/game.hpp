@@ -13,6 +13,7 @@
 #include "platform/node.hpp"
 #include "platform/signal.hpp"
 #include "platform/window_notice.hpp"
+#include "ui/board/memory_layer.hpp"
 #include "ui/menu/menu_row.hpp"
 #include "ui/play/card_port.hpp"
 #include "ui/play/intro_port.hpp"
@@ -112,7 +113,7 @@ class Game : public Node {
   Signal<int64_t> watch_stepped;
 
   BoardRenderer& board() const { return board_; }
-  Node& memory_layer() const { return memory_layer_; }
+  MemoryLayer& memory_layer() const { return memory_layer_; }
   InputRouter& router() const { return router_; }
   QteOverlay& overlay() const { return *overlay_; }
 
@@ -198,7 +199,7 @@ class Game : public Node {
   NullPauseMenu null_pause_;
   NullTelemetry null_telemetry_;
   Node& clip_;
-  Node& memory_layer_;
+  MemoryLayer& memory_layer_;
   BoardRenderer& board_;
   Hud& hud_view_;
   InputRouter& router_;

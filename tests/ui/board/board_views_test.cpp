@@ -190,7 +190,7 @@ TEST_F(BoardViewsTest, OnlyABatchOfFreeKindsLeavesTheWarningsBlinking) {
   for (const Case& c : cases) {
     board.bind(run);
     board._warn_cells = {at(1, 1)};
-    board._warn_lane_dirs = {{3, 1}};
+    board._warn_lane_dirs = {{3, {DIR_E}}};
     Array events;
     for (const char* kind : c.kinds) events.push_back(GameEvent{{"kind", kind}});
     board.play(events);
