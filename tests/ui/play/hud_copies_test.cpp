@@ -175,5 +175,24 @@ TEST_F(HudCopiesTest, TheFloorReadsAgainstTheAdventuresLengthOrAsTwoDigits) {
   EXPECT_EQ(hud.floor_text(), "F3/6");
 }
 
+TEST_F(HudCopiesTest, TheMedallionShowsWhatTheFloorNeedsAndTheKeyShowsOffItsLook) {
+  EXPECT_EQ(hud.medallion_icon(), "") << "the key, not the medallion";
+  show(std::make_unique<game::Run>(5, true));
+  ASSERT_FALSE(run->medallion_floor());
+  EXPECT_EQ(hud.medallion_icon(), "dark");
+  run->hero.has_key = true;
+  hud.sync_all();
+  EXPECT_EQ(hud.medallion_icon(), "whole") << "a held key off a medallion floor";
+
+  show(std::make_unique<game::Run>(5, true, std::vector<FloorData>{}, "", Run::INTERIORS_FROM));
+  ASSERT_TRUE(run->medallion_floor());
+  ASSERT_GT(run->pieces_needed, 1);
+  EXPECT_EQ(hud.medallion_icon(), "dark");
+  hud.set_pieces(1);
+  EXPECT_EQ(hud.medallion_icon(), "half");
+  hud.set_pieces(run->pieces_needed);
+  EXPECT_EQ(hud.medallion_icon(), "whole");
+}
+
 }  // namespace
 }  // namespace game

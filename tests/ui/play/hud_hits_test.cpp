@@ -38,6 +38,7 @@ TEST_F(HudHitsTest, EveryButtonAnswersWithinItsMarginAndThePlateWinsOverTheSwitc
                        // The use plate, 16 px round its centre (158, 298), wins over the switch's margin.
                        {{150.0f, 292.0f}, "use"},
                        {{158.0f, 282.0f}, "use"},
+                       {{147.0f, 289.0f}, "use"},
                        {{145.0f, 285.0f}, "switch"},
                        // The switch, 130..146 x 270..286, grown by 4, wins over the use square's corners.
                        {{126.0f, 266.0f}, "switch"},
