@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -148,6 +149,38 @@ TEST_F(HudBossTest, ThePointerShowsOnlyWhileTheLivingNecromancerIsOffTheBoard) {
   show(testkit::fight_run("halbrand"));
   hud.set_boss_target(off_board);
   EXPECT_FALSE(hud.boss_pointer().has_value()) << "another boss";
+}
+
+TEST_F(HudBossTest, ThePointerIsTheArrowheadTurnedTowardHimOutlinedInBlack) {
+  show(testkit::fight_run("necromancer"));
+  hud.set_boss_from({90.0f, 176.0f});
+  hud.set_boss_target({140.0f, -80.0f, 32.0f, 32.0f});
+  const std::optional<Hud::BossPointer> pointer = hud.boss_pointer();
+  ASSERT_TRUE(pointer.has_value());
+  RecordingCanvas canvas;
+  tree.draw(canvas);
+  std::vector<RecordingCanvas::Call> glyphs;
+  for (const RecordingCanvas::Call& call : canvas.calls()) {
+    if (call.kind == RecordingCanvas::Call::Kind::Texture && call.source == RectF{0.0f, 0.0f, 12.0f, 7.0f}) {
+      glyphs.push_back(call);
+    }
+  }
+  ASSERT_EQ(glyphs.size(), 5u);
+  const Image& image = glyphs.back().texture.image();
+  std::string row3, row0;
+  for (int32_t x = 0; x < 12; ++x) {
+    row0 += image.pixel(x, 0).a > 0 ? '#' : '.';
+    row3 += image.pixel(x, 3).a > 0 ? '#' : '.';
+  }
+  EXPECT_EQ(row0, "##..........");
+  EXPECT_EQ(row3, "...#########");
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(glyphs[i].color, Color::hex(0x000000)) << i;
+  EXPECT_EQ(glyphs.back().color, Color::hex(0xf6d241));
+  EXPECT_EQ(glyphs.back().destination, (RectF{-6.0f, -3.5f, 12.0f, 7.0f}));
+  const Transform& turned = glyphs.back().transform;
+  EXPECT_NEAR(turned.a, std::cos(pointer->angle), 1e-5);
+  EXPECT_NEAR(turned.b, std::sin(pointer->angle), 1e-5);
+  EXPECT_EQ((Vec2{turned.tx, turned.ty}), pointer->at);
 }
 
 TEST_F(HudBossTest, APulseSwellsThePointerTwiceInSixTenthsOfASecond) {
