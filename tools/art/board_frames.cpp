@@ -1,6 +1,6 @@
 // Shows a generated floor on the board with every kind of foe and floor object laid near the hero, and captures it
-// at fixed board times for the render check (see capture_program.hpp): the frames stand side by side, each the
-// board view's size.
+// at fixed board times for the render check (see capture_program.hpp); then a warned arrow lane with its arrow in
+// flight, and the Warden in his hall with his marks. The frames stand side by side, each the board view's size.
 
 #include <algorithm>
 #include <array>
@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "capture_program.hpp"
+#include "base/rng.hpp"
+#include "core/bosses/warden.hpp"
 #include "core/rules/run.hpp"
 #include "platform/scene_tree.hpp"
 #include "ui/board/board_renderer.hpp"
@@ -23,6 +25,11 @@ constexpr int64_t SEED = 7;
 constexpr std::array<double, 5> FRAME_TIMES = {0.5, 2.5, 5.9, 6.1, 8.0};
 constexpr double CHEST_OPENS = 6.0;
 constexpr double HERO_FALLS = 7.0;
+// The lane's frame falls in a lit blink with the arrow two cells down the lane; the hall's bomb and crack are in
+// their last turn, so they flash.
+constexpr double LANE_SHOWN = 0.15;
+constexpr double HALL_SHOWN = 0.2;
+constexpr int64_t HALL_PHASE = 2;
 
 // What the board shows beside the floor's own: every kind of foe and floor object the board draws, laid on the
 // free cells nearest the hero, the chest to be opened among them.
@@ -79,6 +86,38 @@ void bind_floor(BoardRenderer& board, Run& run) {
   board._at(HERO_FALLS, [&board] { board.play(Array{Dict{{"kind", "death"}}}); });
 }
 
+// The hero's corridor from its western wall eastward, warned as a wall trap's lane with its arrow flying.
+void warn_lane(BoardRenderer& board, const Run& run) {
+  board.place = {};
+  board.reveal_all = true;
+  board.bind(run, false);
+  Point first = run.hero.at;
+  while (run.maze.is_open(first, DIR_W)) first = run.maze.neighbor_cell(first, DIR_W);
+  std::vector<Point> lane = {first};
+  for (const Point cell : run.maze.line(first, DIR_E)) lane.push_back(cell);
+  lane = BoardRenderer::lane_cut(&run.maze, lane, DIR_E);
+  board._warn_t0 = board.now;
+  board._warn_add(lane);
+  board._warn_lane_add(lane, DIR_E, false);
+  board._arrow_lane(lane, DIR_E, lane.front(), lane.back(), 0.0, false);
+}
+
+// The Warden's hall in a later phase, with a bomb in its last turn and a crack about to fall near the hero.
+void stage_hall(Run& run) {
+  Rng rng(SEED);
+  Warden& warden = Warden::build(run, rng, 1, HALL_PHASE);
+  run.hero.at = run.maze.start;
+  run.fog = run.new_fog(run.maze.width, run.maze.height);
+  run.refresh_fog();
+  std::vector<Point> ground;
+  for (const Point cell : free_cells_near_hero(run)) {
+    if (Warden::ground(run, cell) && !warden.is_pool(cell)) ground.push_back(cell);
+  }
+  if (ground.size() < 3) return;
+  warden.bombs = {{ground[2], 1}};
+  warden.cracks = {{ground[1], 1}};
+}
+
 // Runs the tree up to the board time in frames no longer than the game's, so that every step comes in its frame.
 void advance_to(SceneTree& tree, const BoardRenderer& board, double t) {
   constexpr double FRAME = 1.0 / 30.0;
@@ -90,11 +129,31 @@ Image capture_frames(GlCanvas& canvas, int32_t scale) {
   SceneTree tree;
   BoardRenderer& board = tree.root().add<BoardRenderer>();
   bind_floor(board, run);
+  Run lane_run(SEED);
+  SceneTree lane_tree;
+  BoardRenderer& lane_board = lane_tree.root().add<BoardRenderer>();
+  warn_lane(lane_board, lane_run);
+  Run hall_run(SEED);
+  stage_hall(hall_run);
+  SceneTree hall_tree;
+  BoardRenderer& hall_board = hall_tree.root().add<BoardRenderer>();
+  hall_board.place = {};
+  hall_board.reveal_all = true;
+  hall_board.bind(hall_run, false);
   const Point view = BoardRenderer::VIEW;
-  return capture_side_by_side(canvas, scale, view.x, view.y, FRAME_TIMES.size(), [&](size_t i, Canvas& target) {
-    advance_to(tree, board, FRAME_TIMES[i]);
-    target.push_material(*board.material());
-    board.draw(target);
+  return capture_side_by_side(canvas, scale, view.x, view.y, FRAME_TIMES.size() + 2, [&](size_t i, Canvas& target) {
+    BoardRenderer* shown = &board;
+    if (i < FRAME_TIMES.size()) {
+      advance_to(tree, board, FRAME_TIMES[i]);
+    } else if (i == FRAME_TIMES.size()) {
+      advance_to(lane_tree, lane_board, LANE_SHOWN);
+      shown = &lane_board;
+    } else {
+      advance_to(hall_tree, hall_board, HALL_SHOWN);
+      shown = &hall_board;
+    }
+    target.push_material(*shown->material());
+    shown->draw(target);
     target.pop_material();
   });
 }
