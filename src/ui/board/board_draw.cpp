@@ -2,6 +2,7 @@
 // by depth, the dim around a duel or a tell with the duelists drawn over it, and the overlays.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/rules/run.hpp"
 #include "ui/board/board_renderer.hpp"
@@ -28,6 +29,21 @@ void BoardRenderer::_world_xf(Canvas& canvas) const {
   canvas.push_transform(Transform::scaling(z, z));
 }
 
+Rect BoardRenderer::_cells_in_view() const {
+  const Vec2 o = origin();
+  const double z = zoom;
+  const double cell = CELL;
+  const auto span = [&](double near, double extent, int32_t cells) {
+    const double first = std::clamp(std::floor((near - CULL_MARGIN) / cell), 0.0, static_cast<double>(cells));
+    const double end =
+        std::clamp(std::ceil((near + extent / z + CULL_MARGIN) / cell), first, static_cast<double>(cells));
+    return std::pair{static_cast<int32_t>(first), static_cast<int32_t>(end - first)};
+  };
+  const auto [x, w] = span(-o.x, VIEW.x, maze.width);
+  const auto [y, h] = span(-o.y, VIEW.y, maze.height);
+  return {x, y, w, h};
+}
+
 bool BoardRenderer::_spot_on() const { return (!_spot_cells.empty() && duel_id >= 0) || _spot_tell || dim > 0.0; }
 
 std::string_view BoardRenderer::enemy_layer(const ActorView& view) const {
@@ -45,9 +61,10 @@ void BoardRenderer::draw(Canvas& canvas) {
   _world_xf(canvas);
   _decor_sync();
   _walls_fade_sync();
+  const Rect view = _cells_in_view();
   const auto in_sight = [this](Point cell) { return maze.is_active(cell) && fog->is_visible(cell); };
-  for (int32_t y = 0; y < maze.height; ++y) {
-    for (int32_t x = 0; x < maze.width; ++x) {
+  for (int32_t y = view.y; y < view.y + view.h; ++y) {
+    for (int32_t x = view.x; x < view.x + view.w; ++x) {
       if (!in_sight({x, y})) continue;
       _draw_tile(canvas, {x, y}, o);
       _draw_decor_patch(canvas, {x, y}, o);
@@ -55,8 +72,8 @@ void BoardRenderer::draw(Canvas& canvas) {
       _draw_floor_marks(canvas, {x, y}, o);
     }
   }
-  for (int32_t y = 0; y < maze.height; ++y) {
-    for (int32_t x = 0; x < maze.width; ++x) {
+  for (int32_t y = view.y; y < view.y + view.h; ++y) {
+    for (int32_t x = view.x; x < view.x + view.w; ++x) {
       if (!in_sight({x, y})) continue;
       _draw_decor_prop(canvas, {x, y}, o);
       _draw_flat_thing(canvas, {x, y}, o);
@@ -73,8 +90,9 @@ void BoardRenderer::draw(Canvas& canvas) {
 
 const std::vector<BoardRenderer::UprightItem>& BoardRenderer::_gather_upright(bool spot) {
   _upright.clear();
-  for (int32_t y = 0; y < maze.height; ++y) {
-    for (int32_t x = 0; x < maze.width; ++x) {
+  const Rect view = _cells_in_view();
+  for (int32_t y = view.y; y < view.y + view.h; ++y) {
+    for (int32_t x = view.x; x < view.x + view.w; ++x) {
       const Point cell{x, y};
       if (maze.is_active(cell) && fog->is_visible(cell) && !_live_snapshot(cell).empty()) {
         _upright.push_back(
@@ -99,7 +117,8 @@ const std::vector<BoardRenderer::UprightItem>& BoardRenderer::_gather_upright(bo
   if (!(_fall_hide.first <= now && now < _fall_hide.second)) {
     _upright.push_back({static_cast<float>(hero.world_px(now).y), ORDER_HERO, UprightItem::Kind::HERO, 0, spot});
   }
-  for (int32_t row = -1; row < maze.height; ++row) {
+  // Row r's walls stand on the line between rows r and r + 1, so either row in view brings them.
+  for (int32_t row = view.h > 0 ? view.y - 1 : view.y; row < view.y + view.h; ++row) {
     _upright.push_back({static_cast<float>(CELL * (row + 1)), ORDER_WALL_ROW, UprightItem::Kind::WALL_ROW, row, false});
   }
   std::sort(_upright.begin(), _upright.end(), item_before);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/point.hpp"
+#include "base/rect.hpp"
 #include "base/rng.hpp"
 #include "base/value.hpp"
 #include "core/floors/fog.hpp"
@@ -503,6 +504,8 @@ class BoardRenderer : public Node {
   bool wall_fade_target(WallSeg seg, bool live = true);
   float wall_alpha(WallSeg seg) const;
   std::vector<WallPath> bridge_edges(bool live) const;
+  // The same, from the cells of that rectangle of the grid only.
+  std::vector<WallPath> _bridge_edges_in(bool live, Rect cells) const;
   virtual void _draw_bridges(Canvas& target, Vec2 origin, bool live) const;
   void _walls_fade_sync();
   virtual void _draw_wall_row(Canvas& target, int32_t row, Vec2 origin, bool live);
@@ -585,10 +588,16 @@ class BoardRenderer : public Node {
   static constexpr int32_t ORDER_THING = 0;
   static constexpr int32_t ORDER_ENEMY = 1;
   static constexpr int32_t ORDER_HERO = 2;
+  // How far past its own square a cell's pieces may reach (bridges, wall caps and faces, the offsets of things),
+  // with room to spare.
+  static constexpr int32_t CULL_MARGIN = CELL;
 
   // The live board of one frame from the board's place: the layers, the y-sorted pieces, the dim of a duel
   // or a tell with the duelists over it, then the overlays. Nothing while no floor is bound.
   void draw(Canvas& canvas) override;
+  // The rectangle of the grid whose cells the pass walks this frame: the cells that can reach the window under
+  // the zoom and the shake, CULL_MARGIN included, clipped to the floor; empty when the window misses it.
+  virtual Rect _cells_in_view() const;
   // A duel shown with its spotlight, a dimming tell, or a dim still fading.
   bool _spot_on() const;
   // "live" or "memory": the pass that draws an enemy's view now; empty when none does.

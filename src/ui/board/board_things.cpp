@@ -150,8 +150,9 @@ void BoardRenderer::_draw_ghost_item(Canvas& target, const Ghost& ghost, Vec2 or
 }
 
 void BoardRenderer::_draw_door_badges(Canvas& target, Vec2 origin) {
-  for (int32_t y = 0; y < maze.height; ++y) {
-    for (int32_t x = 0; x < maze.width; ++x) {
+  const Rect view = _cells_in_view();
+  for (int32_t y = view.y; y < view.y + view.h; ++y) {
+    for (int32_t x = view.x; x < view.x + view.w; ++x) {
       const Point cell{x, y};
       if (maze.is_active(cell) && fog->is_visible(cell)) draw_door_badge(target, cell, origin, _live_snapshot(cell));
     }
@@ -166,7 +167,8 @@ void BoardRenderer::draw_door_badge(Canvas& target, Point cell, Vec2 origin, con
     for (size_t column = 0; column < badge.rows[row].size(); ++column) {
       const char letter = badge.rows[row][column];
       if (letter == '.') continue;
-      const Rect pixel{DOOR_BADGE_AT.x + static_cast<int32_t>(column), DOOR_BADGE_AT.y + static_cast<int32_t>(row), 1, 1};
+      const Rect pixel{DOOR_BADGE_AT.x + static_cast<int32_t>(column), DOOR_BADGE_AT.y + static_cast<int32_t>(row), 1,
+                       1};
       fill(target, corner, pixel, grid_color(letter));
     }
   }

@@ -67,7 +67,8 @@ bool BoardRenderer::segment_on_show(WallSeg seg) const {
 bool BoardRenderer::wall_piece_shown(const std::vector<Point>& cells, bool live) const {
   if (fog == nullptr) return false;
   const auto active = [this](Point cell) { return maze.in_bounds(cell) && maze.is_active(cell); };
-  const bool seen = std::any_of(cells.begin(), cells.end(), [&](Point cell) { return active(cell) && fog->is_visible(cell); });
+  const bool seen =
+      std::any_of(cells.begin(), cells.end(), [&](Point cell) { return active(cell) && fog->is_visible(cell); });
   if (live) return seen;
   return !seen && std::any_of(cells.begin(), cells.end(), [&](Point cell) { return active(cell) && _mem_shown(cell); });
 }
@@ -225,10 +226,14 @@ void BoardRenderer::_walls_fade_sync() {
 }
 
 std::vector<WallPath> BoardRenderer::bridge_edges(bool live) const {
+  return _bridge_edges_in(live, {0, 0, maze.width, maze.height});
+}
+
+std::vector<WallPath> BoardRenderer::_bridge_edges_in(bool live, Rect cells) const {
   std::vector<WallPath> edges;
   if (fog == nullptr || run_ == nullptr) return edges;
-  for (int32_t y = 0; y < maze.height; ++y) {
-    for (int32_t x = 0; x < maze.width; ++x) {
+  for (int32_t y = cells.y; y < cells.y + cells.h; ++y) {
+    for (int32_t x = cells.x; x < cells.x + cells.w; ++x) {
       const Point cell{x, y};
       if (!maze.is_active(cell) || !(live ? fog->is_visible(cell) : _mem_shown(cell))) continue;
       for (const int32_t d : {DIR_N, DIR_E, DIR_S, DIR_W}) {
@@ -240,7 +245,7 @@ std::vector<WallPath> BoardRenderer::bridge_edges(bool live) const {
 }
 
 void BoardRenderer::_draw_bridges(Canvas& target, Vec2 origin, bool live) const {
-  for (const WallPath& edge : bridge_edges(live)) {
+  for (const WallPath& edge : _bridge_edges_in(live, _cells_in_view())) {
     const Point at = BRIDGE_AT[static_cast<size_t>(edge.dir)];
     const Vec2 corner = cell_corner(edge.cell, origin);
     Art::draw(target, Art::entry(BRIDGE_ART[static_cast<size_t>(edge.dir)]), 0,
