@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "base/packaged_data.hpp"
@@ -62,6 +63,35 @@ TEST_F(BoardShotsTest, ALaneArrowFliesFromBehindTheWallToPastTheEndAndTellsWhenI
   EXPECT_EQ(board._shots.size(), 2u);
   tree.frame(0.6);
   EXPECT_EQ(sfx.calls, (std::vector<std::string>{"play dart"}));
+}
+
+TEST_F(BoardShotsTest, ALaneArrowCoversACellEveryEightyMillisecondsAndIsDrawnEightPixelsAboveTheCentre) {
+  board.reveal_all = true;
+  board.bind(run, false);
+  const Point h = run.hero.at;
+  const std::vector<Point> lane = {{h.x, h.y - 1}, h, {h.x, h.y + 1}};
+  board._arrow_lane(lane, DIR_S, lane.front(), lane.back(), 0.0, false);
+  struct Case {
+    double t;
+    float down;
+    Point over;
+  };
+  // From half a cell behind the first cell's corner, 32 px per 0.08 s.
+  const std::vector<Case> cases = {{0.0, -16.0f, lane[0]}, {0.08, 16.0f, lane[1]}, {0.16, 48.0f, lane[2]}};
+  const double start = board.now;
+  for (const Case& c : cases) {
+    board.now = start + c.t;
+    const Shot& shot = board._shots.front();
+    const float k = static_cast<float>(c.t / shot.dur);
+    const Vec2 at{shot.from.x + (shot.to.x - shot.from.x) * k, shot.from.y + (shot.to.y - shot.from.y) * k};
+    EXPECT_NEAR(at.y, 32.0f * lane[0].y + c.down, 0.01f) << c.t;
+    EXPECT_EQ(BoardRenderer::wall_shot_cell(shot, at), c.over) << c.t;
+    const std::vector<Call> draws = shot_draws();
+    ASSERT_EQ(draws.size(), 1u) << c.t;
+    const auto z = static_cast<float>(board.zoom);
+    EXPECT_EQ(draws[0].transform.tx, std::floor(32.0f * h.x + 16.0f) * z) << c.t;
+    EXPECT_EQ(draws[0].transform.ty, std::floor(32.0f * lane[0].y + c.down + 8.0f) * z) << c.t;
+  }
 }
 
 TEST_F(BoardShotsTest, ALaneOutOfSightLaunchesNothingAndStaysSilent) {
