@@ -3,18 +3,23 @@
 // draws it into the logical view's render target, as the game does before it shows the view. A real frame
 // never reads its pixels back, so frames are let run ahead of the rasteriser as they do under a swap chain,
 // and the target is read back once a second's worth of frames and once at the end, inside the timing: every
-// frame's rasterising is counted and the wait is the same in both builds. The fastest of a few rounds is
-// kept, since other programs on the machine only ever slow a round down. Our own loop in both builds prints
-// one JSON line, which the browser build also hands to the page (window.benchLine).
+// frame's rasterising is counted and the wait is the same in both builds. The same frames drawn into a canvas
+// that draws nothing time the pass's own work, which is what the build's code costs apart from GL and the
+// rasteriser. The fastest of a few rounds is kept, since other programs on the machine only ever slow a round
+// down. Our own loop in both builds prints one JSON line a body, which the browser build also hands to the
+// page (window.benchLine, the lines joined).
 #include <fmt/format.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/error_log.hpp"
 #include "base/packaged_data.hpp"
 #include "core/rules/run.hpp"
+#include "platform/canvas.hpp"
 #include "platform/host.hpp"
 #include "platform/scene_tree.hpp"
 #include "platform/texture.hpp"
@@ -24,7 +29,7 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
 
-EM_JS(void, hand_line_to_page, (const char* line), { window.benchLine = UTF8ToString(line); });
+EM_JS(void, hand_lines_to_page, (const char* lines), { window.benchLine = UTF8ToString(lines); });
 #endif
 
 namespace {
@@ -39,17 +44,26 @@ constexpr double SECONDS = 1.0;
 constexpr double FRAME_DT = 1.0 / 60.0;
 constexpr int64_t FRAMES_PER_WAIT = 60;
 
-// Steps the board one frame and draws it into the target.
-void draw_frame(game::SceneTree& tree, game::BoardRenderer& board, game::GlCanvas& canvas,
-                const game::Texture& target) {
-  tree.frame(FRAME_DT);
-  canvas.begin_frame(1, 1);
-  canvas.push_target(target);
-  canvas.clear(game::Art::INK);
-  board.draw(canvas);
-  canvas.pop_target();
-  canvas.end_frame();
-}
+// Takes every call and draws nothing.
+class NullCanvas : public game::Canvas {
+ public:
+  void draw_texture(const game::Texture&, game::RectF, game::RectF, game::Color) override {}
+  void fill_rect(game::RectF, game::Color) override {}
+  void push_target(const game::Texture&) override {}
+  void pop_target() override {}
+  void clear(game::Color) override {}
+  void push_clip(game::RectF) override {}
+  void pop_clip() override {}
+  void push_material(const game::Material&) override {}
+  void pop_material() override {}
+};
+
+// One frame, and the wait for what the frames drew so far.
+struct Body {
+  std::string name;
+  std::function<void()> frame;
+  std::function<void()> wait;
+};
 
 struct Round {
   int64_t frames = 0;
@@ -58,22 +72,31 @@ struct Round {
   double ms_per_frame() const { return seconds * 1000.0 / static_cast<double>(frames); }
 };
 
-// Draws frames for at least MIN_FRAMES and SECONDS, waiting for the pixels every FRAMES_PER_WAIT frames
-// and after the last.
-Round timed_round(game::SceneTree& tree, game::BoardRenderer& board, game::GlCanvas& canvas,
-                  const game::Texture& target) {
+// Draws frames for at least MIN_FRAMES and SECONDS, waiting every FRAMES_PER_WAIT frames and after the last.
+Round timed_round(const Body& body) {
   Round round;
   const auto begin = std::chrono::steady_clock::now();
   const auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(); };
   while (round.frames < MIN_FRAMES || round.seconds < SECONDS) {
-    draw_frame(tree, board, canvas, target);
+    body.frame();
     ++round.frames;
-    if (round.frames % FRAMES_PER_WAIT == 0) canvas.capture(target);
+    if (round.frames % FRAMES_PER_WAIT == 0) body.wait();
     round.seconds = elapsed();
   }
-  canvas.capture(target);
+  body.wait();
   round.seconds = elapsed();
   return round;
+}
+
+Round fastest_round(const Body& body) {
+  for (int64_t i = 0; i < WARM_UP; ++i) body.frame();
+  body.wait();
+  Round best;
+  for (int64_t i = 0; i < ROUNDS; ++i) {
+    const Round round = timed_round(body);
+    if (best.frames == 0 || round.ms_per_frame() < best.ms_per_frame()) best = round;
+  }
+  return best;
 }
 
 }  // namespace
@@ -90,21 +113,39 @@ int main() {
   board.place = {};
   board.reveal_all = true;
   board.bind(run, false);
+  GlCanvas& canvas = host->canvas();
   const Texture target = Texture::render_target(BoardRenderer::VIEW.x, BoardRenderer::VIEW.y);
-  for (int64_t i = 0; i < WARM_UP; ++i) draw_frame(tree, board, host->canvas(), target);
-  host->canvas().capture(target);
-  Round best;
-  for (int64_t i = 0; i < ROUNDS; ++i) {
-    const Round round = timed_round(tree, board, host->canvas(), target);
-    if (best.frames == 0 || round.ms_per_frame() < best.ms_per_frame()) best = round;
+  NullCanvas nothing;
+  const std::vector<Body> bodies = {
+      {"board_draw_full_floor",
+       [&] {
+         tree.frame(FRAME_DT);
+         canvas.begin_frame(1, 1);
+         canvas.push_target(target);
+         canvas.clear(Art::INK);
+         board.draw(canvas);
+         canvas.pop_target();
+         canvas.end_frame();
+       },
+       [&] { canvas.capture(target); }},
+      {"board_draw_pass_only",
+       [&] {
+         tree.frame(FRAME_DT);
+         board.draw(nothing);
+       },
+       [] {}},
+  };
+  std::string lines;
+  for (const Body& body : bodies) {
+    const Round best = fastest_round(body);
+    const std::string line = fmt::format(
+        "{{\"name\": \"{}\", \"cells\": {}, \"frames\": {}, \"fps\": {:.1f}, \"ms_per_frame\": {:.3f}}}", body.name,
+        run.maze.active_cells().size(), best.frames, 1000.0 / best.ms_per_frame(), best.ms_per_frame());
+    fmt::print("{}\n", line);
+    lines += lines.empty() ? line : "\n" + line;
   }
-  const std::string line = fmt::format(
-      "{{\"name\": \"board_draw_full_floor\", \"cells\": {}, \"frames\": {}, \"fps\": {:.1f}, "
-      "\"ms_per_frame\": {:.3f}}}",
-      run.maze.active_cells().size(), best.frames, 1000.0 / best.ms_per_frame(), best.ms_per_frame());
-  fmt::print("{}\n", line);
 #ifdef __EMSCRIPTEN__
-  hand_line_to_page(line.c_str());
+  hand_lines_to_page(lines.c_str());
 #endif
   return 0;
 }
