@@ -38,14 +38,14 @@ std::vector<Point> Wizard::side_cells(int32_t side, int32_t size) {
 
 std::vector<Point> Wizard::door_cells(const Maze& maze, int32_t room_id) {
   std::vector<Point> doors;
-  for (Point cell : maze.room_cells(room_id)) {
-    for (Point neighbor : maze.open_neighbors(cell)) {
-      if (maze.room_of(neighbor) != room_id) {
+  maze.each_room_cell(room_id, [&](Point cell) {
+    for (int32_t d : DIRECTIONS) {
+      if (maze.is_open(cell, d) && maze.room_of(maze.neighbor_cell(cell, d)) != room_id) {
         doors.push_back(cell);
-        break;
+        return;
       }
     }
-  }
+  });
   return doors;
 }
 

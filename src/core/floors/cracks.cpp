@@ -101,7 +101,7 @@ std::vector<Point> Cracks::place(Rng& rng, const Maze& maze, ThingMap& things, c
   for (const Enemy& enemy : enemies) {
     if (maze.in_bounds(enemy.at)) taken.insert(maze.idx(enemy.at));
   }
-  for (Point cell : maze.open_neighbors(maze.start)) taken.insert(maze.idx(cell));
+  maze.each_open_neighbor(maze.start, [&](Point cell) { taken.insert(maze.idx(cell)); });
   Cracking cracking(maze, things, taken, maze.wizard_marks());
 
   const std::vector<Point> on_route = route(maze);

@@ -1,53 +1,46 @@
 #include "core/floors/cut_cells.hpp"
 
 #include <algorithm>
+#include <array>
 
-#include "core/floors/direction.hpp"
 
 namespace game {
 
 void CutCells::survey(const Maze& maze, const std::vector<uint8_t>& member) {
   const size_t cells = static_cast<size_t>(maze.cell_count());
+  // What is read before a cell is reached starts afresh; the rest is written when the search reaches the cell.
   order_.assign(cells, -1);
-  low_.assign(cells, -1);
-  parent_.assign(cells, -1);
-  tried_.assign(cells, 0);
   piece_.assign(cells, -1);
-  piece_size_.assign(cells, 0);
   cut_.assign(cells, 0);
+  low_.resize(cells);
+  parent_.resize(cells);
+  tried_.resize(cells);
+  piece_size_.clear();
   stack_.clear();
-  pieces_ = 0;
   int32_t next_number = 0;
   for (int32_t root = 0; root < maze.cell_count(); ++root) {
     if (member[root] == 0 || order_[root] >= 0) continue;
-    const int32_t piece = pieces_++;
+    const int32_t piece = static_cast<int32_t>(piece_size_.size());
+    piece_size_.push_back(0);
+    const auto reach = [&](int32_t cell, int32_t parent) {
+      order_[cell] = low_[cell] = next_number++;
+      parent_[cell] = parent;
+      tried_[cell] = 0;
+      piece_[cell] = piece;
+      stack_.push_back(cell);
+    };
     int32_t root_children = 0;
-    order_[root] = low_[root] = next_number++;
-    piece_[root] = piece;
-    stack_.push_back(root);
+    reach(root, -1);
     while (!stack_.empty()) {
       const int32_t top = stack_.back();
-      if (tried_[top] < 4) {
-        const int32_t d = tried_[top]++;
-        // The wall first: most are closed, and the cell's place is worked out only behind an open one.
-        if ((maze.walls[static_cast<size_t>(top)] & (1 << d)) != 0) continue;
-        const Point to = maze.cell_at(top) + DELTA[static_cast<size_t>(d)];
-        if (to.x < 0 || to.x >= maze.width || to.y < 0 || to.y >= maze.height) continue;
-        const int32_t next = maze.idx(to);
-        if (member[next] == 0) continue;
-        if (order_[next] < 0) {
-          parent_[next] = top;
-          order_[next] = low_[next] = next_number++;
-          piece_[next] = piece;
-          if (top == root) ++root_children;
-          stack_.push_back(next);
-        } else if (next != parent_[top]) {
-          low_[top] = std::min(low_[top], order_[next]);
-        }
+      const int32_t next = _next_unreached(maze, member, top);
+      if (next >= 0) {
+        if (top == root) ++root_children;
+        reach(next, top);
         continue;
       }
       stack_.pop_back();
-      ++piece_size_[piece];
+      ++piece_size_[static_cast<size_t>(piece)];
       const int32_t parent = parent_[top];
       if (parent < 0) continue;
       low_[parent] = std::min(low_[parent], low_[top]);
@@ -55,6 +48,25 @@ void CutCells::survey(const Maze& maze, const std::vector<uint8_t>& member) {
     }
     if (root_children > 1) cut_[root] = 1;
   }
+  pieces_ = static_cast<int32_t>(piece_size_.size());
+}
+
+int32_t CutCells::_next_unreached(const Maze& maze, const std::vector<uint8_t>& member, int32_t cell) {
+  const int32_t width = maze.width;
+  const int32_t x = cell % width;
+  // Per direction N, E, S, W: whether a neighbour lies there, and its index.
+  const std::array<bool, 4> inside = {cell >= width, x + 1 < width, cell + width < maze.cell_count(), x > 0};
+  const std::array<int32_t, 4> step = {-width, 1, width, -1};
+  const uint8_t walls = maze.walls[static_cast<size_t>(cell)];
+  while (tried_[cell] < 4) {
+    const int32_t d = tried_[cell]++;
+    if ((walls & (1 << d)) != 0 || !inside[static_cast<size_t>(d)]) continue;
+    const int32_t next = cell + step[static_cast<size_t>(d)];
+    if (member[next] == 0) continue;
+    if (order_[next] < 0) return next;
+    if (next != parent_[cell]) low_[cell] = std::min(low_[cell], order_[next]);
+  }
+  return -1;
 }
 
 void CutCells::survey_cells(const Maze& maze, const std::vector<Point>& cells, const std::vector<Point>& taken) {

@@ -20,6 +20,10 @@ class CutCells {
   bool one_piece_without(int32_t index) const;
 
  private:
+  // The next neighbour through an open wall into the part that the search has not reached, -1 once the cell has
+  // tried every direction; reached neighbours other than the parent lower the cell's low link on the way.
+  int32_t _next_unreached(const Maze& maze, const std::vector<uint8_t>& member, int32_t cell);
+
   std::vector<int32_t> order_;
   std::vector<int32_t> low_;
   std::vector<int32_t> parent_;

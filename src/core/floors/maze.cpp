@@ -7,9 +7,10 @@ namespace game {
 namespace {
 
 // Steps from `from` to every cell by index, -1 where unreachable, never entering a cell whose index `blocked`
-// accepts. The start is taken as it is: callers decide what a blocked start means.
+// accepts. The start is taken as it is: callers decide what a blocked start means. With a goal index the search
+// ends as soon as it queues the goal; every cell nearer than the goal has its final count by then.
 template <typename Blocked>
-std::vector<int32_t> steps_from(const Maze& maze, Point from, Blocked blocked) {
+std::vector<int32_t> steps_from(const Maze& maze, Point from, Blocked blocked, int32_t goal = -1) {
   std::vector<int32_t> steps(static_cast<size_t>(maze.cell_count()), -1);
   if (!maze.in_bounds(from)) return steps;
   std::vector<Point> queue;
@@ -27,6 +28,7 @@ std::vector<int32_t> steps_from(const Maze& maze, Point from, Blocked blocked) {
       const int32_t index = maze.idx(neighbor);
       if (steps[index] >= 0 || blocked(index)) continue;
       steps[index] = next_step;
+      if (index == goal) return steps;
       queue.push_back(neighbor);
     }
   }
@@ -85,13 +87,6 @@ int32_t Maze::dir_between(Point a, Point b) {
   return DIR_NONE;
 }
 
-bool Maze::is_active(int32_t index) const {
-  if (index < 0 || index >= cell_count()) return false;
-  return active.empty() || active[index] != 0;
-}
-
-bool Maze::is_active(Point cell) const { return in_bounds(cell) && is_active(idx(cell)); }
-
 int32_t Maze::active_count() const {
   int32_t count = 0;
   for (int32_t i = 0; i < cell_count(); ++i) count += is_active(i) ? 1 : 0;
@@ -104,11 +99,6 @@ std::vector<Point> Maze::active_cells() const {
     if (is_active(i)) cells.push_back(cell_at(i));
   }
   return cells;
-}
-
-int32_t Maze::room_of(Point cell) const {
-  if (room.empty() || !in_bounds(cell)) return -1;
-  return room[idx(cell)];
 }
 
 int32_t Maze::kind_of_room(int32_t room_id) const {
@@ -163,9 +153,7 @@ int32_t Maze::openings(Point cell) const {
 
 std::vector<Point> Maze::open_neighbors(Point cell) const {
   std::vector<Point> cells;
-  for (int32_t d : DIRECTIONS) {
-    if (is_open(cell, d)) cells.push_back(neighbor_cell(cell, d));
-  }
+  each_open_neighbor(cell, [&cells](Point neighbor) { cells.push_back(neighbor); });
   return cells;
 }
 
@@ -229,7 +217,8 @@ std::vector<uint8_t> Maze::reach_marks(Point from, const std::vector<uint8_t>& b
 std::vector<Point> Maze::path(Point a, Point b) const {
   std::vector<Point> route;
   if (a == b || !in_bounds(a)) return route;
-  const std::vector<int32_t> to_b = distances(b);
+  // The walk reads only cells nearer to b than a, so the search from b may end where it reaches a.
+  const std::vector<int32_t> to_b = steps_from(*this, b, [](int32_t) { return false; }, idx(a));
   if (to_b[idx(a)] < 0) return route;
   // Walks from a, taking at every cell the first direction whose open neighbour is one step nearer to b.
   Point at = a;

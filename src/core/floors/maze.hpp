@@ -101,6 +101,9 @@ class Maze {
   void open_wall(Point cell, int32_t d);
   int32_t openings(Point cell) const;
   std::vector<Point> open_neighbors(Point cell) const;
+  // Visits the cells open_neighbors lists, in its order, without building the list.
+  template <typename Visit>
+  void each_open_neighbor(Point cell, Visit visit) const;
   bool connected(Point a, Point b) const;
   // The cells passed going straight from the cell while the wall ahead is open, the cell itself excluded.
   std::vector<Point> line(Point cell, int32_t d) const;
@@ -123,7 +126,7 @@ class Maze {
   std::vector<Point> path(Point a, Point b) const;
 };
 
-// Inline: every search over the grid asks these at each step.
+// Inline: every search over the grid and every placing pass ask these at each step.
 inline int32_t Maze::dir_bit(int32_t d) { return is_direction(d) ? 1 << d : 0; }
 
 inline bool Maze::in_bounds(Point cell) const {
@@ -136,6 +139,18 @@ inline Point Maze::neighbor_cell(Point cell, int32_t d) const {
 
 inline bool Maze::has_neighbor(Point cell, int32_t d) const {
   return is_direction(d) && in_bounds(neighbor_cell(cell, d));
+}
+
+inline bool Maze::is_active(int32_t index) const {
+  if (index < 0 || index >= cell_count()) return false;
+  return active.empty() || active[static_cast<size_t>(index)] != 0;
+}
+
+inline bool Maze::is_active(Point cell) const { return in_bounds(cell) && is_active(idx(cell)); }
+
+inline int32_t Maze::room_of(Point cell) const {
+  if (room.empty() || !in_bounds(cell)) return -1;
+  return room[static_cast<size_t>(idx(cell))];
 }
 
 inline bool Maze::is_open(Point cell, int32_t d) const {
@@ -153,6 +168,13 @@ void Maze::each_room_cell(int32_t room_id, Visit visit) const {
   for (int64_t y = std::max(rect.y, 0); y < y_end; ++y) {
     for (int64_t x = std::max(rect.x, 0); x < x_end; ++x)
       visit(Point{static_cast<int32_t>(x), static_cast<int32_t>(y)});
+  }
+}
+
+template <typename Visit>
+void Maze::each_open_neighbor(Point cell, Visit visit) const {
+  for (int32_t d : DIRECTIONS) {
+    if (is_open(cell, d)) visit(neighbor_cell(cell, d));
   }
 }
 

@@ -131,25 +131,37 @@ void guaranteed_crate(Rng& rng, Filling& filling) {
   filling.result.crate_added = maze.idx(cell);
 }
 
-// The lanes of a room: its rows flying east, then its columns flying south, each listed forward.
+// A lane of a room as its arrows cross it: the first cell they reach, the way they fly and how many cells.
 struct Lane {
-  std::vector<Point> cells;
-  int32_t forward;
+  Point first;
+  int32_t flight = DIR_NONE;
+  int32_t length = 0;
+
+  Point cell(int32_t i) const {
+    const Point step = DELTA[static_cast<size_t>(flight)];
+    return {first.x + step.x * i, first.y + step.y * i};
+  }
+  Lane reversed() const { return {cell(length - 1), Maze::dir_opposite(flight), length}; }
+  template <typename Test>
+  bool any_cell(Test test) const {
+    for (int32_t i = 0; i < length; ++i) {
+      if (test(cell(i))) return true;
+    }
+    return false;
+  }
+  std::vector<Point> cells() const {
+    std::vector<Point> lane;
+    lane.reserve(static_cast<size_t>(length));
+    for (int32_t i = 0; i < length; ++i) lane.push_back(cell(i));
+    return lane;
+  }
 };
 
-std::vector<Lane> room_lanes(Rect rect) {
-  std::vector<Lane> lanes;
-  for (int32_t y = rect.y; y < rect.y + rect.h; ++y) {
-    Lane row{{}, DIR_E};
-    for (int32_t x = rect.x; x < rect.x + rect.w; ++x) row.cells.push_back({x, y});
-    lanes.push_back(std::move(row));
-  }
-  for (int32_t x = rect.x; x < rect.x + rect.w; ++x) {
-    Lane column{{}, DIR_S};
-    for (int32_t y = rect.y; y < rect.y + rect.h; ++y) column.cells.push_back({x, y});
-    lanes.push_back(std::move(column));
-  }
-  return lanes;
+// The lanes of a room: its rows flying east, then its columns flying south, each listed forward.
+template <typename Visit>
+void each_room_lane(Rect rect, Visit visit) {
+  for (int32_t y = rect.y; y < rect.y + rect.h; ++y) visit(Lane{{rect.x, y}, DIR_E, rect.w});
+  for (int32_t x = rect.x; x < rect.x + rect.w; ++x) visit(Lane{{x, rect.y}, DIR_S, rect.h});
 }
 
 // The crate an arrow room gets on its trap's lane: on an empty cell, else on a coin or a floor trap.
@@ -174,29 +186,38 @@ void lane_crate(Rng& rng, Filling& filling, const WallTrap& trap) {
 }
 
 // The wall trap of a large room: a lane without link cells whose arrows come out of a closed wall, clean lanes
-// (no cell opening out of the room) preferred.
+// (no cell opening out of the room) preferred. The trap is made only for the lane picked.
 void wall_trap(Rng& rng, Filling& filling, int32_t room_id) {
   const Maze& maze = filling.maze;
-  std::vector<WallTrap> candidates;
-  std::vector<WallTrap> clean;
-  for (Lane& lane : room_lanes(maze.rooms[static_cast<size_t>(room_id)])) {
-    const bool holds_link =
-        std::any_of(lane.cells.begin(), lane.cells.end(), [&](Point cell) { return filling.is_link(cell); });
-    if (holds_link) continue;
-    const bool is_clean = std::none_of(lane.cells.begin(), lane.cells.end(),
-                                       [&](Point cell) { return opens_outside(maze, cell, room_id); });
-    for (int32_t flight : {lane.forward, Maze::dir_opposite(lane.forward)}) {
-      std::vector<Point> cells = lane.cells;
-      if (flight != lane.forward) std::reverse(cells.begin(), cells.end());
-      if (maze.is_open(cells.front(), Maze::dir_opposite(flight))) continue;
-      WallTrap trap = WallTrap::make(room_id, flight, std::move(cells));
-      if (is_clean) clean.push_back(trap);
-      candidates.push_back(std::move(trap));
+  struct Candidate {
+    Lane lane;
+    bool clean = false;
+  };
+  const Rect rect = maze.rooms[static_cast<size_t>(room_id)];
+  std::vector<Candidate> candidates;
+  candidates.reserve(2 * static_cast<size_t>(std::max(0, rect.w) + std::max(0, rect.h)));
+  int64_t clean_count = 0;
+  each_room_lane(rect, [&](const Lane& lane) {
+    if (lane.any_cell([&](Point cell) { return filling.is_link(cell); })) return;
+    const bool is_clean = !lane.any_cell([&](Point cell) { return opens_outside(maze, cell, room_id); });
+    for (const Lane& flying : {lane, lane.reversed()}) {
+      if (maze.is_open(flying.first, Maze::dir_opposite(flying.flight))) continue;
+      candidates.push_back({flying, is_clean});
+      clean_count += is_clean ? 1 : 0;
+    }
+  });
+  if (candidates.empty()) return;
+  // The pick counts among the clean lanes when there are any, else among all.
+  int64_t chosen = pick_index(rng, static_cast<size_t>(clean_count > 0 ? clean_count : candidates.size()));
+  const Lane* picked = nullptr;
+  for (const Candidate& candidate : candidates) {
+    if (clean_count > 0 && !candidate.clean) continue;
+    if (chosen-- == 0) {
+      picked = &candidate.lane;
+      break;
     }
   }
-  const std::vector<WallTrap>& pool = clean.empty() ? candidates : clean;
-  if (pool.empty()) return;
-  filling.result.traps.push_back(pool[static_cast<size_t>(pick_index(rng, pool.size()))]);
+  filling.result.traps.push_back(WallTrap::make(room_id, picked->flight, picked->cells()));
   if (maze.kind_of_room(room_id) == Maze::ROOM_ARROW) lane_crate(rng, filling, filling.result.traps.back());
 }
 
@@ -230,7 +251,7 @@ PopulateResult Populate::fill(Rng& rng, const Maze& maze, int64_t depth, int64_t
   for (Point cell : links) Filling::mark(maze, filling.links, cell);
   filling.reserved = filling.links;
   for (Point cell : {maze.start, maze.key, maze.stairs}) Filling::mark(maze, filling.reserved, cell);
-  for (Point cell : maze.open_neighbors(maze.start)) Filling::mark(maze, filling.safe, cell);
+  maze.each_open_neighbor(maze.start, [&](Point cell) { Filling::mark(maze, filling.safe, cell); });
 
   if (roll_cells(rng, filling, depth, max_crates) == 0) guaranteed_crate(rng, filling);
   for (int32_t room_id = 0; room_id < static_cast<int64_t>(maze.rooms.size()); ++room_id) {

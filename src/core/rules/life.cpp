@@ -7,7 +7,12 @@ namespace game {
 
 Dict HeartView::to_dict() const { return Dict{{"fill", fill}, {"armored", armored}}; }
 
-Life::Life(int64_t max, int64_t start) : max_hp(max) { add_life(start); }
+Life::Life(int64_t max, int64_t start) : max_hp(max) {
+  // The hearts that start holds, in one allocation: two points a heart, the last one perhaps half.
+  const int64_t points = std::max<int64_t>(0, std::min(start, max));
+  hearts.reserve(static_cast<size_t>((points + 1) / 2));
+  add_life(start);
+}
 
 int64_t Life::current() const {
   if (hearts.empty()) return 0;
@@ -101,13 +106,17 @@ int64_t Life::add_armor(int64_t amount) {
 }
 
 void Life::set_random_armored(Rng& rng) {
-  std::vector<size_t> bare;
-  for (size_t i = 0; i < hearts.size(); ++i) {
-    if (!hearts[i].armored) bare.push_back(i);
+  const auto bare = [](const Heart& heart) { return !heart.armored; };
+  const int64_t count = std::count_if(hearts.begin(), hearts.end(), bare);
+  if (count == 0) return;
+  int64_t choice = rng.range(0, count - 1);
+  // The chosen one among the unarmoured hearts, counted from the first.
+  for (Heart& heart : hearts) {
+    if (bare(heart) && choice-- == 0) {
+      heart.armored = true;
+      return;
+    }
   }
-  if (bare.empty()) return;
-  int64_t choice = rng.range(0, static_cast<int64_t>(bare.size()) - 1);
-  hearts[bare[static_cast<size_t>(choice)]].armored = true;
 }
 
 std::vector<HeartView> Life::view() const {
