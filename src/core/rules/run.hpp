@@ -35,6 +35,7 @@
 #include "core/rules/start_flags.hpp"
 #include "core/rules/thing_map.hpp"
 #include "core/rules/turn.hpp"
+#include "core/rules/turn_scratch.hpp"
 #include "core/rules/wall_trap.hpp"
 
 namespace game {
@@ -313,8 +314,9 @@ class Run {
   std::optional<StartFlags> edit_from;
   Trace* trace = nullptr;
 
-  // The turn rules the door calls.
+  // The turn rules the door calls, and the buffers of their searches.
   TurnEntries turn_rules;
+  TurnScratch turn_scratch;
 
  private:
   // The door's common path: the mode table's refusal, else the entry; then the list is finished.

@@ -28,15 +28,17 @@ bool has_line(const Run& run, const Enemy& archer, Point cell) {
 }
 
 // King steps from each cell with a line to the hero, within the room, per cell index; -1 where none reached.
-std::vector<int32_t> king_distances(const Run& run, const Enemy& archer, int32_t room_id) {
+const std::vector<int32_t>& king_distances(const Run& run, const Enemy& archer, int32_t room_id,
+                                           TurnScratch& scratch) {
   const Maze& maze = run.maze;
-  std::vector<int32_t> distances(static_cast<size_t>(maze.cell_count()), -1);
-  std::vector<Point> queue;
-  for (Point cell : maze.room_cells(room_id)) {
-    if (!can_stand_in(run, archer, cell, room_id) || !has_line(run, archer, cell)) continue;
+  scratch.start(maze.cell_count());
+  std::vector<int32_t>& distances = scratch.distances;
+  std::vector<Point>& queue = scratch.queue;
+  maze.each_room_cell(room_id, [&](Point cell) {
+    if (!can_stand_in(run, archer, cell, room_id) || !has_line(run, archer, cell)) return;
     distances[maze.idx(cell)] = 0;
     queue.push_back(cell);
-  }
+  });
   for (size_t head = 0; head < queue.size(); ++head) {
     const Point cell = queue[head];
     for (Point step : Turn::KING) {
@@ -52,11 +54,11 @@ std::vector<int32_t> king_distances(const Run& run, const Enemy& archer, int32_t
 }
 
 // The cell the archer steps to in search of a line: a king neighbour in its room, or its own cell to stay.
-Point _archer_reposition(const Run& run, const Enemy& archer) {
+Point _archer_reposition(const Run& run, const Enemy& archer, TurnScratch& scratch) {
   const Maze& maze = run.maze;
   const int32_t room_id = maze.room_of(archer.at);
   const Point hero = run.hero.at;
-  const std::vector<int32_t> distances = king_distances(run, archer, room_id);
+  const std::vector<int32_t>& distances = king_distances(run, archer, room_id, scratch);
   const int32_t own = distances[maze.idx(archer.at)];
   if (own >= 0) {
     // Nearest to a line first, then out of the hero's reach; a full tie keeps the first in KING order.
@@ -132,7 +134,7 @@ bool Turn::_archers_act(Run& run, Array& events) {
     const int32_t line = _clear_line(run, archer.at, run.hero.at, archer);
     if (line < 0) {
       if (archer.repositions <= 0) continue;
-      const Point to = _archer_reposition(run, archer);
+      const Point to = _archer_reposition(run, archer, run.turn_scratch);
       if (to != archer.at) reposition_to(events, archer, to);
       continue;
     }

@@ -45,10 +45,12 @@ int32_t first_patrol_open(const Run& run, Point cell, int32_t except = DIR_NONE)
 
 // Steps from the hero per cell index, -1 where the chase does not reach: no further than CHASE_RANGE, never
 // through the chaser, and around things and other enemies.
-std::vector<int32_t> _chase_distances(const Run& run, const Enemy& skelly) {
+const std::vector<int32_t>& _chase_distances(const Run& run, const Enemy& skelly, TurnScratch& scratch) {
   const Maze& maze = run.maze;
-  std::vector<int32_t> distances(static_cast<size_t>(maze.cell_count()), -1);
-  std::vector<Point> queue{run.hero.at};
+  scratch.start(maze.cell_count());
+  std::vector<int32_t>& distances = scratch.distances;
+  std::vector<Point>& queue = scratch.queue;
+  queue.push_back(run.hero.at);
   distances[maze.idx(run.hero.at)] = 0;
   for (size_t head = 0; head < queue.size(); ++head) {
     const Point cell = queue[head];
@@ -68,7 +70,7 @@ std::vector<int32_t> _chase_distances(const Run& run, const Enemy& skelly) {
 
 // True when the skelly made a chasing step; otherwise it patrols this turn.
 bool _skelly_chase(Run& run, Array& events, Enemy& skelly) {
-  const std::vector<int32_t> distances = _chase_distances(run, skelly);
+  const std::vector<int32_t>& distances = _chase_distances(run, skelly, run.turn_scratch);
   const int32_t distance = distances[run.maze.idx(skelly.at)];
   if (distance < 0) {
     if (skelly.chase_turns > 0) {
