@@ -3,7 +3,8 @@
 // draws it into the logical view's render target, as the game does before it shows the view. A real frame
 // never reads its pixels back, so frames are let run ahead of the rasteriser as they do under a swap chain,
 // and the target is read back once a second's worth of frames and once at the end, inside the timing: every
-// frame's rasterising is counted and the wait is the same in both builds. The same frames drawn into a canvas
+// frame's rasterising is counted and the wait is the same in both builds; the time spent in those waits is
+// reported apart, as what the rasteriser lags behind the frames. The same frames drawn into a canvas
 // that draws nothing time the pass's own work, which is what the build's code costs apart from GL and the
 // rasteriser. The fastest of a few rounds is kept, since other programs on the machine only ever slow a round
 // down. Our own loop in both builds prints one JSON line a body, which the browser build also hands to the
@@ -68,8 +69,11 @@ struct Body {
 struct Round {
   int64_t frames = 0;
   double seconds = 0.0;
+  // Of those, the time spent waiting for the pixels: what the rasteriser is behind the frames.
+  double waiting = 0.0;
 
   double ms_per_frame() const { return seconds * 1000.0 / static_cast<double>(frames); }
+  double ms_waiting() const { return waiting * 1000.0 / static_cast<double>(frames); }
 };
 
 // Draws frames for at least MIN_FRAMES and SECONDS, waiting every FRAMES_PER_WAIT frames and after the last.
@@ -77,13 +81,18 @@ Round timed_round(const Body& body) {
   Round round;
   const auto begin = std::chrono::steady_clock::now();
   const auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(); };
+  const auto wait = [&] {
+    const double start = elapsed();
+    body.wait();
+    round.waiting += elapsed() - start;
+  };
   while (round.frames < MIN_FRAMES || round.seconds < SECONDS) {
     body.frame();
     ++round.frames;
-    if (round.frames % FRAMES_PER_WAIT == 0) body.wait();
+    if (round.frames % FRAMES_PER_WAIT == 0) wait();
     round.seconds = elapsed();
   }
-  body.wait();
+  wait();
   round.seconds = elapsed();
   return round;
 }
@@ -139,8 +148,10 @@ int main() {
   for (const Body& body : bodies) {
     const Round best = fastest_round(body);
     const std::string line = fmt::format(
-        "{{\"name\": \"{}\", \"cells\": {}, \"frames\": {}, \"fps\": {:.1f}, \"ms_per_frame\": {:.3f}}}", body.name,
-        run.maze.active_cells().size(), best.frames, 1000.0 / best.ms_per_frame(), best.ms_per_frame());
+        "{{\"name\": \"{}\", \"cells\": {}, \"frames\": {}, \"fps\": {:.1f}, \"ms_per_frame\": {:.3f}, \"ms_waiting\": "
+        "{:.3f}}}",
+        body.name, run.maze.active_cells().size(), best.frames, 1000.0 / best.ms_per_frame(), best.ms_per_frame(),
+        best.ms_waiting());
     fmt::print("{}\n", line);
     lines += lines.empty() ? line : "\n" + line;
   }

@@ -37,8 +37,9 @@ try {
         continue;
       }
       const ratio = browser.ms_per_frame / mine.ms_per_frame;
+      const waits = `waiting ${mine.ms_waiting} and ${browser.ms_waiting} ms a frame`;
       console.log(
-        `${browser.name}: native ${mine.fps} fps, browser ${browser.fps} fps, browser/native ${ratio.toFixed(2)}x`,
+        `${browser.name}: native ${mine.fps} fps, browser ${browser.fps} fps, browser/native ${ratio.toFixed(2)}x (${waits})`,
       );
     }
   }
