@@ -22,7 +22,7 @@ constexpr double ARROW_RELEASE = 0.04;
 constexpr double DEATH_FADE_AFTER = 0.5;
 
 void spawn(B& b, const GameEvent& e, Batch& batch) {
-  if (e.get_text("source") == "necro") return;
+  if (e.get_text("source") == "necro") return necro_spawn(b, e, batch);
   const double t = batch.wait();
   const Point at = e.get_point("at");
   ActorView& view = b._enemy_view(e.get_int("id"), e.get_text("enemy_kind"), at);

@@ -34,11 +34,6 @@ constexpr double ENEMY_CRIT_BEAT = 0.3;
 constexpr double HERO_CRIT_BEAT = 0.12;
 constexpr double SKILL_BEAT = 0.1;
 
-ActorView* enemy_view(B& b, int64_t id) {
-  const auto found = b.enemies.find(id);
-  return found == b.enemies.end() ? nullptr : &found->second;
-}
-
 // The bang mark over the duel enemy's pips from the delay, in the colour of the event's grade.
 void bang(B& b, const GameEvent& e, double t, double hold) {
   const auto grade = static_cast<int32_t>(std::clamp<int64_t>(e.get_int("grade"), 0, 2));
@@ -50,12 +45,14 @@ void bang(B& b, const GameEvent& e, double t, double hold) {
 }
 
 // The side that strikes: the hero for "player", else the enemy's view, which may be missing.
-ActorView* striker(B& b, const GameEvent& e) { return e.get_text("by") == "player" ? &b.hero : enemy_view(b, e.get_int("id")); }
+ActorView* striker(B& b, const GameEvent& e) {
+  return e.get_text("by") == "player" ? &b.hero : b._view_of(e.get_int("id"));
+}
 
 void duel_start(B& b, const GameEvent& e, Batch& batch) {
   batch.wait();
   const int64_t id = e.get_int("id");
-  ActorView* view = enemy_view(b, id);
+  ActorView* view = b._view_of(id);
   if (view != nullptr && b._necro_fight()) batch.t = std::max(batch.t, view->appear_t - b.now);
   const std::optional<Point> enemy_cell = view != nullptr ? std::optional<Point>(view->cell) : std::nullopt;
   b._at(batch.t, [&b, id, hero_cell = b.hero.cell, enemy_cell, pips = e.get("pips")] {
@@ -69,7 +66,7 @@ void windup(B& b, const GameEvent& e, Batch& batch) {
     batch.t = std::max(batch.t, batch.said_t + B::CLASH_READ);
     batch.said_t = -1.0;
   }
-  if (ActorView* view = enemy_view(b, e.get_int("id"))) {
+  if (ActorView* view = b._view_of(e.get_int("id"))) {
     view->motion(px_along(cells_between(view->cell, b.hero.cell), WINDUP_LEAN), b.now + batch.t, LEAN);
   }
   bang(b, e, batch.t, WINDUP_BANG);
@@ -110,7 +107,7 @@ void tell_dodge(B& b, const GameEvent&, Batch& batch) {
 void lock(B& b, const GameEvent& e, Batch& batch) {
   const double t = batch.t;
   const bool draw = e.get_text("outcome") == "draw";
-  if (ActorView* view = enemy_view(b, e.get_int("id"))) {
+  if (ActorView* view = b._view_of(e.get_int("id"))) {
     const Point u = cells_between(b.hero.cell, view->cell);
     b.hero.motion(px_along(u, LOCK_CLASH), b.now + t, LEAN);
     view->motion(px_along(u, -LOCK_CLASH), b.now + t, LEAN);
@@ -127,8 +124,9 @@ void lock(B& b, const GameEvent& e, Batch& batch) {
 // An attack or a counter: the striker lunges at the other side when both are shown.
 void blow(B& b, const GameEvent& e, Batch& batch) {
   ActorView* from = striker(b, e);
-  ActorView* to = e.get_text("by") == "player" ? enemy_view(b, e.get_int("id")) : &b.hero;
-  if (from != nullptr && to != nullptr) from->motion(px_along(cells_between(from->cell, to->cell), LUNGE), b.now + batch.t, LEAN);
+  ActorView* to = e.get_text("by") == "player" ? b._view_of(e.get_int("id")) : &b.hero;
+  if (from != nullptr && to != nullptr)
+    from->motion(px_along(cells_between(from->cell, to->cell), LUNGE), b.now + batch.t, LEAN);
   batch.t += BLOW_BEAT;
 }
 
@@ -151,7 +149,7 @@ void skill(B& b, const GameEvent& e, Batch& batch) {
 void dodge(B& b, const GameEvent& e, Batch& batch) {
   const bool hero_dodges = e.get_text("target") == "player";
   const int64_t enemy = hero_dodges ? e.get_int("source_id", b.duel_id) : e.get_int("id");
-  ActorView* dodger = hero_dodges ? &b.hero : enemy_view(b, enemy);
+  ActorView* dodger = hero_dodges ? &b.hero : b._view_of(enemy);
   if (dodger != nullptr) {
     const bool same_row = b.hero.cell.y == b._enemy_cell(enemy).y;
     dodger->motion(same_row ? Vec2{0.0f, SIDESTEP} : Vec2{SIDESTEP, 0.0f}, b.now + batch.t, DODGE_TIME);

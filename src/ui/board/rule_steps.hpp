@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "base/point.hpp"
+
 namespace game {
 
 class BoardRenderer;
@@ -12,5 +14,7 @@ class BoardRenderer;
 void set_chase_at(BoardRenderer& board, int64_t id, bool on, double t);
 // The enemy's view, if any, leaves the board at the delay.
 void remove_view_at(BoardRenderer& board, int64_t id, double t);
+// The key a fallen foe leaves shows on its cell from the delay, named by its look.
+void show_key_at(BoardRenderer& board, Point key, double t);
 
 }  // namespace game

@@ -7,7 +7,9 @@
 #include "core/rules/events/ending_events.hpp"
 #include "core/rules/events/hazard_events.hpp"
 #include "core/rules/events/heart_values.hpp"
+#include "core/rules/events/hero_events.hpp"
 #include "core/rules/events/hit_events.hpp"
+#include "named_boss.hpp"
 
 namespace game {
 namespace {
@@ -23,8 +25,8 @@ class DuelTimelineTest : public testkit::BoardTimelineKit {
     return duel_hit_event(GOBLIN, {.damage = crit ? 2 : 1, .crit = crit, .lost = crit ? 2 : 1, .hp = 1}, pips());
   }
   GameEvent blow_on_hero(bool crit) const {
-    return hero_hit_event("enemy", GOBLIN, {.damage = crit ? 2 : 1, .crit = crit, .lost = crit ? 2 : 1, .hp = 5},
-                          false, Array{});
+    return hero_hit_event("enemy", GOBLIN, {.damage = crit ? 2 : 1, .crit = crit, .lost = crit ? 2 : 1, .hp = 5}, false,
+                          Array{});
   }
   static GameEvent clash(std::string_view by, std::string_view band) {
     return clash_event(by, GOBLIN, {4, 5}, {1, 2}, 0, 0, 6, band);
@@ -89,7 +91,9 @@ read from 0.900
 0.200 enemy 51 flashes for 0.100, 1 pips
 0.500 hud sync_all
 )"},
-      {"hit", {clash("player", "hit"), attack_event("player", GOBLIN, false, false), blow_on_goblin(false)}, R"(length 0.380
+      {"hit",
+       {clash("player", "hit"), attack_event("player", GOBLIN, false, false), blow_on_goblin(false)},
+       R"(length 0.380
 effect effects.slash (1, 3) (32, 96) from 0.080 flip_h
 hero fighter at (0, 3)
 hero motion (8, 0) from 0.000 for 0.160
@@ -101,7 +105,8 @@ read from 0.780
 0.380 hud sync_all
 )"},
       {"dodge",
-       {clash("player", "dodge"), attack_event("player", GOBLIN, false, false), dodge_event("enemy", GOBLIN)}, R"(length 0.380
+       {clash("player", "dodge"), attack_event("player", GOBLIN, false, false), dodge_event("enemy", GOBLIN)},
+       R"(length 0.380
 hero fighter at (0, 3)
 hero motion (8, 0) from 0.000 for 0.160
 enemy 51 goblin at (1, 3) facing east
@@ -305,7 +310,9 @@ enemy 52 goblin at (0, 4) facing east
 1.250 hud sync_all
 1.250 duel -1, zoom to 2 dim to 1, alert from 0.800
 )"},
-      {"the hero's death", {start, duel_end_event(GOBLIN, "death"), death_event(here, "goblin", Dict{})}, R"(length 2.150
+      {"the hero's death",
+       {start, duel_end_event(GOBLIN, "death"), death_event(here, "goblin", Dict{})},
+       R"(length 2.150
 hero fighter at (0, 3)
 enemy 51 goblin at (1, 3) facing east
 enemy 52 goblin at (0, 4) facing east
@@ -334,8 +341,8 @@ TEST_F(DuelTimelineTest, ATellsResultBeforeADuelLeavesTheDimToTheDuel) {
   EXPECT_EQ(staged([&] {
               board.play({tell_qte_event(dirs, at(0, -1), "trap")});
               tree.frame(0.0);
-              return board.play({qte_result_event("tell", 0, "hazard"),
-                                 duel_start_event(GOBLIN, "goblin", at(1, 0), DIR_E, pips())});
+              return board.play(
+                  {qte_result_event("tell", 0, "hazard"), duel_start_event(GOBLIN, "goblin", at(1, 0), DIR_E, pips())});
             }),
             R"(length 0.450
 0.000 hud sync_all
@@ -350,6 +357,27 @@ read from 0.850
 0.000 enemy 51 faces west
 0.450 hud sync_all
 0.450 duel -1, zoom to 2 dim to 1, alert from 0.000
+)");
+}
+
+// In the Necromancer's crypt a skeleton raised in the same batch is fought only once it has risen.
+TEST_F(DuelTimelineTest, ADuelWithARisingSkeletonStartsWhenItHasRisen) {
+  run.boss = std::make_unique<testkit::NamedBoss>("necromancer");
+  const Array events = {spawn_event(53, "skelly", at(1, 0), "necro"),
+                        duel_start_event(53, "skelly", at(1, 0), DIR_E, Array{})};
+  EXPECT_EQ(played(events), R"(length 0.750
+effect effects.necro_summon (1, 3) (32, 96) from 0.000
+hero fighter at (0, 3)
+enemy 51 goblin at (1, 3) facing east
+enemy 53 skelly at (1, 3)
+enemy 53 shows from 0.300
+0.000 play elite_tele
+0.300 hud set_duel true
+0.300 play combat_start
+0.300 duel 53, zoom to 2 dim to 1, alert from 0.300
+0.300 hero faces east
+0.750 hud sync_all
+0.750 duel -1, zoom to 2 dim to 1, alert from 0.300
 )");
 }
 

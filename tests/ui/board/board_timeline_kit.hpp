@@ -80,7 +80,8 @@ class BoardTimelineKit : public ::testing::Test {
 
   // The duel shown, where the zoom and the dim are going, and the combat alert's start.
   std::string focus_now() const {
-    const std::string alert = board._alert_t0 == BoardRenderer::PAST ? "" : ", alert from " + secs(board._alert_t0 - t0);
+    const std::string alert =
+        board._alert_t0 == BoardRenderer::PAST ? "" : ", alert from " + secs(board._alert_t0 - t0);
     return fmt::format("duel {}, zoom to {} dim to {}{}{}{}", board.duel_id, board._zoom_b, board._dim_b, alert,
                        board._spot_tell ? ", tell" : "", board._focus_t0 == board.now ? ", focus glides" : "");
   }
