@@ -12,17 +12,24 @@
 #include "capture_program.hpp"
 #include "base/rng.hpp"
 #include "core/bosses/warden.hpp"
+#include "core/rules/events/duel_events.hpp"
+#include "core/rules/events/heart_values.hpp"
+#include "core/rules/events/hit_events.hpp"
 #include "core/rules/run.hpp"
 #include "platform/scene_tree.hpp"
 #include "ui/board/board_renderer.hpp"
+#include "ui/board/board_steps.hpp"
 
 namespace game {
 namespace {
 
 constexpr int64_t SEED = 7;
-// Board times of the frames: the first toast on show, then the second in two lines, the staged floor just before
-// the chest opens, the chest opening, and the hero fallen.
-constexpr std::array<double, 5> FRAME_TIMES = {0.5, 2.5, 5.9, 6.1, 8.0};
+// Board times of the frames: the first toast on show, then the second in two lines, a duel blow, the staged floor
+// just before the chest opens, the chest opening, and the hero fallen.
+constexpr std::array<double, 6> FRAME_TIMES = {0.5, 2.5, 3.6, 5.9, 6.1, 8.0};
+// The hero strikes the nearest goblin: the zoom is in and the slash half played at the frame, and the duel is
+// over and zoomed out before the chest opens.
+constexpr double DUEL_STARTS = 3.0;
 constexpr double CHEST_OPENS = 6.0;
 constexpr double HERO_FALLS = 7.0;
 // The lane's frame falls in a lit blink with the arrow two cells down the lane; the hall's bomb and crack are in
@@ -51,35 +58,62 @@ std::vector<Point> free_cells_near_hero(const Run& run) {
   return cells;
 }
 
-// Lays the staged foes and things; the last foe chases. Returns the cell of the chest that opens.
-Point stage(Run& run) {
+// The chest that opens, and the goblin the hero fights.
+struct StagedCells {
+  Point chest = BoardRenderer::NO_CELL;
+  int64_t foe_id = -1;
+  Point foe = BoardRenderer::NO_CELL;
+};
+
+// Lays the staged foes and things; the last foe chases.
+StagedCells stage(Run& run) {
   const Staged staged;
+  StagedCells at;
   std::vector<Point> cells = free_cells_near_hero(run);
   size_t next = 0;
   for (const int32_t kind : staged.foes) {
     if (next == cells.size()) break;
     run.enemies.push_back(Enemy::make_plain(kind, run.next_enemy_id++, cells[next++]));
   }
-  if (!run.enemies.empty()) run.enemies.back().chase_turns = 3;
-  Point opens = BoardRenderer::NO_CELL;
+  if (!run.enemies.empty()) {
+    run.enemies.back().chase_turns = 3;
+    at.foe_id = run.enemies.front().id;
+    at.foe = run.enemies.front().at;
+  }
   for (const int32_t kind : staged.things) {
     if (next == cells.size()) break;
-    opens = cells[next++];
-    run.things[run.maze.idx(opens)] = Thing::make(kind, opens);
+    at.chest = cells[next++];
+    run.things[run.maze.idx(at.chest)] = Thing::make(kind, at.chest);
   }
-  return opens;
+  return at;
+}
+
+// One exchange the hero wins: the duel opens, his blow lands and the duel ends.
+Array duel_blow(const Run& run, int64_t id, Point foe) {
+  const Enemy& goblin = *run.enemy_by_id(id);
+  const Point step = sign_step(run.hero.at, foe);
+  const auto dir = static_cast<int32_t>(std::find(DELTA.begin(), DELTA.end(), step) - DELTA.begin());
+  Enemy struck = goblin;
+  struck.life.damage(1, false);
+  return {duel_start_event(id, goblin.kind_name(), foe, dir, heart_array(goblin.pips())),
+          clash_event("player", id, {5, 4}, {2, 1}, 0, 0, 6, "hit"), attack_event("player", id, false, false),
+          duel_hit_event(id, {.damage = 1, .lost = 1, .hp = struck.life.current()}, heart_array(struck.pips())),
+          duel_end_event(id, "kill")};
 }
 
 // The floor of the seed, staged, shown whole and bound on a board at time 0, with its two toasts given; the chest
 // opens and the hero falls at their times.
 void bind_floor(BoardRenderer& board, Run& run) {
-  const Point chest = stage(run);
+  const StagedCells staged = stage(run);
   board.place = {};
   board.reveal_all = true;
   board.bind(run, false);
   board._toast("Floor 1: the stairs wait below", 0.0);
   board._toast("The goblin swings: you step aside, and its club hits stone", 2.2);
-  board._at(CHEST_OPENS, [&board, &run, chest] {
+  if (staged.foe_id >= 0) {
+    board._at(DUEL_STARTS, [&board, &run, staged] { board.play(duel_blow(run, staged.foe_id, staged.foe)); });
+  }
+  board._at(CHEST_OPENS, [&board, &run, chest = staged.chest] {
     run.things.erase(run.maze.idx(chest));
     board.play(Array{Dict{{"kind", "chest_open"}, {"at", chest}}});
   });

@@ -56,12 +56,15 @@ struct KindRules {
 };
 
 // The rules by kind: walking and the floor; loot and items; appearing and falling enemies, chases, archers and
-// the end of a run; duels; the bosses in general and Halbrand; the Necromancer; the Wizard.
+// the end of a run; duels; arrow lanes; the bosses in general and Halbrand; the Warden; the Necromancer; the
+// Wizard.
 std::span<const KindRules> walk_rules();
 std::span<const KindRules> loot_rules();
 std::span<const KindRules> arrival_rules();
 std::span<const KindRules> duel_rules();
+std::span<const KindRules> hazard_rules();
 std::span<const KindRules> boss_rules();
+std::span<const KindRules> warden_rules();
 std::span<const KindRules> necromancer_rules();
 std::span<const KindRules> wizard_rules();
 

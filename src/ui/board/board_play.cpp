@@ -15,7 +15,8 @@ namespace {
 
 KindRule rule_of(std::string_view kind) {
   for (const std::span<const KindRules> rules :
-       {walk_rules(), loot_rules(), arrival_rules(), duel_rules(), boss_rules(), necromancer_rules(), wizard_rules()}) {
+       {walk_rules(), loot_rules(), arrival_rules(), duel_rules(), hazard_rules(), boss_rules(), warden_rules(),
+        necromancer_rules(), wizard_rules()}) {
     const auto found =
         std::find_if(rules.begin(), rules.end(), [kind](const KindRules& entry) { return entry.kind == kind; });
     if (found != rules.end()) return found->rule;

@@ -1,10 +1,11 @@
-// What the Wizard schedules: his waking, his blasts and the crates and rubble they leave, his hurts, his teleports
-// and his death with the key he leaves.
+// What the Wizard schedules: his waking, the cells he marks, his blasts and the crates and rubble they leave, his
+// hurts, his teleports and his death with the key he leaves.
 #include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
+#include "core/bosses/wizard.hpp"
 #include "ui/board/batch.hpp"
 #include "ui/board/board_renderer.hpp"
 #include "ui/board/board_steps.hpp"
@@ -34,6 +35,15 @@ constexpr float RUBBLE_LEAN = 6.0f;
 constexpr double RUBBLE_LEAN_TIME = 0.14;
 constexpr double RUBBLE_BREAK_AT = 0.05;
 constexpr double RUBBLE_BREAK_BEAT = 0.2;
+
+void elite_warn(B& b, const GameEvent& e, Batch& batch) {
+  const double v = batch.settled();
+  const int64_t left = e.get_int("left");
+  b._warn_t0 = b.now + v;
+  b._warn_fast = left <= 1;
+  b._warn_add(B::_cells_of(e.get("cells")));
+  if (left >= Wizard::WARN_TURNS) b._sound_at(v, "elite_warn");
+}
 
 void elite_wake(B& b, const GameEvent& e, Batch& batch) {
   const double t = batch.wait();
@@ -136,7 +146,8 @@ void rubble_break(B& b, const GameEvent& e, Batch& batch) {
   batch.t = std::max(batch.t, RUBBLE_BREAK_BEAT);
 }
 
-constexpr std::array<KindRules, 9> RULES{{
+constexpr std::array<KindRules, 10> RULES{{
+    {"elite_warn", elite_warn},
     {"elite_wake", elite_wake},
     {"elite_blast", elite_blast},
     {"crate_destroyed", crate_destroyed},

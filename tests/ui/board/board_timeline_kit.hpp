@@ -59,6 +59,7 @@ class BoardTimelineKit : public ::testing::Test {
     double shake_t0 = board._shake_t0;
     std::string focus = focus_now();
     std::string bang = bang_now();
+    std::string marks = marks_now();
     seen_views.clear();
     note_view("hero", board.hero);
     for (auto& [id, view] : board.enemies) note_view(fmt::format("enemy {}", id), view);
@@ -71,6 +72,7 @@ class BoardTimelineKit : public ::testing::Test {
       }
       noted(focus, focus_now());
       noted(bang, bang_now());
+      noted(marks, marks_now());
       note_view("hero", board.hero);
       for (auto& [id, view] : board.enemies) note_view(fmt::format("enemy {}", id), view);
     }
@@ -89,6 +91,51 @@ class BoardTimelineKit : public ::testing::Test {
   std::string bang_now() const {
     if (board.bang_until == BoardRenderer::PAST) return "no bang";
     return fmt::format("bang for {} grade {}", secs(board.bang_until - board.bang_t0), board.bang_grade);
+  }
+
+  std::string cells(const std::vector<Point>& list) const {
+    std::string text;
+    for (const Point p : list) text += (text.empty() ? "" : " ") + cell(p);
+    return text;
+  }
+
+  std::string indices(const std::vector<int32_t>& list) const {
+    std::string text;
+    for (const int32_t i : list) text += fmt::format("{}{}", text.empty() ? "" : " ", i);
+    return text;
+  }
+
+  // The warnings and the Warden's marks, a line each, empty when there are none.
+  std::string marks_now() const {
+    std::string text;
+    const auto line = [&text](std::string words) { text += (text.empty() ? "" : "\n      ") + words; };
+    if (!board._warn_cells.empty()) {
+      line("warned " + cells(board._warn_cells) + " from " + secs(board._warn_t0 - t0) +
+           (board._warn_fast ? ", fast" : ""));
+    }
+    for (const auto& [idx, dirs] : board._warn_lane_dirs) {
+      line("lane " + cell(board.maze.cell_at(idx)) + " flies " + indices(dirs) +
+           (board._warn_lane_fast.at(idx) ? ", fast" : ""));
+    }
+    for (const auto& [idx, dirs] : board._warn_lane_wall) {
+      line("lane " + cell(board.maze.cell_at(idx)) + " launches " + indices(dirs));
+    }
+    if (!board._blast_hold.empty()) {
+      line("held " + cells(board._blast_hold) + " from " + secs(board._blast_hold_t0 - t0) +
+           (board._blast_hold_fast ? ", fast" : ""));
+    }
+    if (!board._wd_pools.empty()) line("pools " + cells(board._wd_pools));
+    for (const auto& [idx, bomb] : board._wd_bombs) {
+      const std::string from = bomb.t0 == BoardRenderer::PAST ? "" : " from " + secs(bomb.t0 - t0);
+      line(fmt::format("bomb {} left {} strikes {}{}", cell(board.maze.cell_at(idx)), bomb.left, cells(bomb.cells),
+                       from));
+    }
+    for (const auto& [idx, left] : board._wd_cracks) {
+      line(fmt::format("crack {} left {}", cell(board.maze.cell_at(idx)), left));
+    }
+    for (const auto& [idx, t] : board._wd_fall_t)
+      line("falls " + cell(board.maze.cell_at(idx)) + " at " + secs(t - t0));
+    return text.empty() ? "no marks" : text;
   }
 
   // Notes what changed since the last step.
@@ -114,7 +161,8 @@ class BoardTimelineKit : public ::testing::Test {
     }
     for (const Shot& s : board._shots) {
       text += "shot " + px(s.from) + " to " + px(s.to) + " from " + secs(s.t0 - t0) + " for " + secs(s.dur) +
-              fmt::format(" dir {}", s.dir) + "\n";
+              fmt::format(" dir {}", s.dir) + (s.lob ? " lob" : "") +
+              (s.wall ? fmt::format(" down the lane from {}, {} cells", cell(s.lane0), s.n) : "") + "\n";
     }
     const auto times = [&](std::string_view name, const std::map<int32_t, double>& by_cell) {
       for (const auto& [idx, t] : by_cell) {
@@ -137,6 +185,7 @@ class BoardTimelineKit : public ::testing::Test {
       text += "toast \"" + toast.text + "\" from " + secs(toast.t0 - t0) + "\n";
     }
     if (board.read_until != BoardRenderer::PAST) text += "read from " + secs(board.read_until - t0) + "\n";
+    if (const std::string marks = marks_now(); marks != "no marks") text += marks + "\n";
     return text;
   }
 

@@ -44,6 +44,39 @@ hero fighter at (0, 3)
 )");
 }
 
+// He marks his cells for two turns, the last one fast; the batch that blasts them keeps them blinking in phase
+// until the blast, though the hero's step clears every other warning.
+TEST_F(WizardTimelineTest, HisCastMarksItsCellsUntilTheBlast) {
+  const std::vector<Point> cross = {at(1, 0), at(2, 0), at(1, 1)};
+  EXPECT_EQ(played({elite_warn_event(WIZARD, "cross", cross, 2, false)}), R"(length 0.000
+hero fighter at (0, 3)
+warned (1, 3) (2, 3) (1, 4) from 0.000
+0.000 play elite_warn
+0.000 hud sync_all
+)");
+  EXPECT_EQ(staged([&] {
+              board.play({elite_warn_event(WIZARD, "cross", cross, 1, false)});
+              tree.frame(0.0);
+              return board.play({move_event(here, at(0, 1), DIR_S), elite_blast_event(WIZARD, "cross", cross)});
+            }),
+            R"(length 0.310
+0.000 hud sync_all
+0.000 play player_step
+effect effects.dust_up (0, 3) (8, 120) from 0.000 flip_v
+effect effects.blast (1, 3) (32, 96) from 0.160
+effect effects.blast (2, 3) (64, 96) from 0.160
+effect effects.blast (1, 4) (32, 128) from 0.160
+hero fighter at (0, 4)
+hero glides (0, 3) to (0, 4) from 0.000 for 0.160
+held (1, 3) (2, 3) (1, 4) from 0.000, fast
+0.160 play elite_blast
+0.160 shake 0.250/3
+0.160 no marks
+0.310 hud sync_all
+0.310 hero glides (0, 3) to (0, 3) for 0.160
+)");
+}
+
 TEST_F(WizardTimelineTest, ABumpHurtsHimWithALungeAFlashAndHisPips) {
   const Array pips = heart_array(std::vector<HeartView>{{2, false}, {1, false}});
   EXPECT_EQ(played({elite_hit_event(WIZARD, at(1, 0), 3, "bump", false, pips)}), R"(length 0.300
