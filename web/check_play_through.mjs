@@ -1,8 +1,8 @@
 // The plays of the fixture in headless Chromium, each on the test page with the play's query: the page's
 // end-to-end player names the keys of each frame, this driver sends them as DOM events and calls the page's step,
-// until the hero dies or reaches floor 3. The challenges answered, the letters and the state hash must be the
-// fixture's (the desktop test plays the same queries through SDL events), and a fresh run fed the letters must
-// record them again and reach the same hash:
+// until the hero has died, its score card has shown and a restart from the card has begun a new run. The
+// challenges answered, the letters, the state hash and the card must be the fixture's (the desktop test plays the
+// same queries through SDL events), and a fresh run fed the letters must record them again and reach the same hash:
 //   node check_play_through.mjs <folder> <play_through.txt>
 import { readFileSync } from "node:fs";
 import { problems, withPage } from "./chromium.mjs";
@@ -14,7 +14,7 @@ if (!fixturePath) {
 }
 
 const PAGE = "play_through_page.html";
-const REPORTED = ["frames", "challenges", "letters", "state_hash", "replayed_letters", "replayed_hash"];
+const REPORTED = ["frames", "challenges", "letters", "state_hash", "card", "restarted", "replayed_letters", "replayed_hash"];
 
 // "name value" lines, without the first space.
 const field = (line) => [line.slice(0, line.indexOf(" ")), line.slice(line.indexOf(" ") + 1)];
@@ -37,6 +37,7 @@ function playFrames(frames) {
     Down: ["ArrowDown", "ArrowDown"],
     Left: ["ArrowLeft", "ArrowLeft"],
     Space: [" ", "Space"],
+    Enter: ["Enter", "Enter"],
   };
   for (let frame = 0; frame < frames; ++frame) {
     for (const stroke of Module.UTF8ToString(Module._play_keys()).split(" ").filter(Boolean)) {
@@ -78,6 +79,8 @@ try {
         ["the challenges answered", said.challenges, expected.challenges],
         ["the letters", said.letters, expected.letters],
         ["the state hash", said.state_hash, expected.state_hash],
+        ["the score card", said.card, expected.card],
+        ["a restart from the card", said.restarted, "yes"],
         ["a fresh run's letters", said.replayed_letters, said.letters],
         ["a fresh run's state hash", said.replayed_hash, said.state_hash],
       ];
@@ -85,8 +88,8 @@ try {
       found.push(...differ.map(([what, got, wanted]) => ({ query, what, got, wanted })));
       if (differ.length === 0) {
         console.log(
-          `Play check: ${query} plays to its end in the browser in ${said.frames} frames, with the desktop's ` +
-            `${said.letters.length} letters, and they replay to state ${said.state_hash}.`,
+          `Play check: ${query} plays to its death in the browser in ${said.frames} frames, with the desktop's ` +
+            `${said.letters.length} letters and card, replays to state ${said.state_hash}, and restarts from the card.`,
         );
       }
     }

@@ -61,7 +61,7 @@ std::optional<PlayThrough::Setup> PlayThrough::setup_from_query(std::string_view
 }
 
 PlayThrough::PlayThrough(const Setup& setup)
-    : settings_(setup.slots), game_(_added_game(setup)), choices_(setup.seed) {}
+    : settings_(setup.slots), game_(_added_game(setup)), choices_(setup.seed), setup_seed_(setup.seed) {}
 
 Game& PlayThrough::_added_game(const Setup& setup) {
   profile_.debug_set_owned(setup.owned);
@@ -74,11 +74,28 @@ Game& PlayThrough::_added_game(const Setup& setup) {
   return game;
 }
 
-bool PlayThrough::ended() const { return game_.run->over || game_.run->depth >= LAST_DEPTH; }
+bool PlayThrough::ended() const { return restart_pressed_ && !game_.card->visible() && !game_.run->over; }
+
+void PlayThrough::_at_card(std::vector<KeyStroke>& keys) {
+  if (card_.empty()) {
+    const Dict& shown = game_.card->card();
+    card_ = fmt::format("floor {} score {} kills {}", shown.get_int("floor"), shown.get_int("score"),
+                        shown.get_int("kills"));
+    ended_letters_ = game_.run->inputs;
+    ended_hash_ = game_.run->state_hash();
+  }
+  if (restart_pressed_ || !game_.card->armed()) return;
+  tap(Key::Enter, keys);
+  restart_pressed_ = true;
+}
 
 std::vector<KeyStroke> PlayThrough::next_keys() {
   ++frames_;
   std::vector<KeyStroke> keys;
+  if (game_.card->visible()) {
+    _at_card(keys);
+    return keys;
+  }
   if (!game_.qte_active()) {
     answering_ = -1;
     if (!_acts()) return keys;
@@ -120,11 +137,10 @@ void PlayThrough::_answer(const QteOverlay::Challenge& c, std::vector<KeyStroke>
 }
 
 PlayThrough::Replayed PlayThrough::replayed() const {
-  const Run& played = *game_.run;
-  Run fresh(played.seed_value, true, std::vector<FloorData>{}, "", 1, settings_.is_interiors_on(), profile_.stats(),
+  Run fresh(setup_seed_, true, std::vector<FloorData>{}, "", 1, settings_.is_interiors_on(), profile_.stats(),
             Dict{}, "endless", "");
   game_._apply_settings(fresh);
-  for (const char letter : played.inputs) {
+  for (const char letter : letters()) {
     const auto [action, arg] = Run::letter_action(std::string(1, letter));
     fresh.act(action, arg);
   }

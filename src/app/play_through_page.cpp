@@ -1,7 +1,8 @@
 // The play scene on the setup of the page's query (play_through_page.html?seed=4242&attack=strike, read as the
 // desktop test reads its fixture), played by the end-to-end player, for the browser's check. The page's driver reads
-// play_keys, sends those keys as DOM events, and calls step, frame by frame. Once the run has ended, step prints the
-// run's letters, its state hash and that of a fresh run fed the letters to the console, and answers 0.
+// play_keys, sends those keys as DOM events, and calls step, frame by frame. Once the run has ended on its card and
+// been restarted, step prints the run's letters, its state hash, its card and that of a fresh run fed the letters to
+// the console, and answers 0.
 #include <emscripten/emscripten.h>
 
 #include <fmt/format.h>
@@ -33,6 +34,8 @@ void report_end() {
   print(fmt::format("frames {}", play->frames()));
   print("letters " + play->letters());
   print("state_hash " + hex8(play->state_hash()));
+  print("card " + play->card());
+  print(std::string("restarted ") + (play->ended() ? "yes" : "no"));
   print(fmt::format("challenges {}", fmt::join(play->challenges(), " ")));
   print("replayed_letters " + replayed.letters);
   print("replayed_hash " + hex8(replayed.state_hash));

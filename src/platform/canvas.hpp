@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/color.hpp"
@@ -22,6 +23,12 @@ class Canvas {
   virtual void draw_texture(const Texture& texture, RectF source, RectF destination, Color tint) = 0;
   // Fills the rectangle; nothing for a width or height of 0 or less.
   virtual void fill_rect(RectF rect, Color color) = 0;
+  // Fills the polygon as a fan of triangles from its first point: any convex polygon, or one whose every
+  // edge the first point sees. Nothing for fewer than three points.
+  virtual void fill_polygon(std::span<const Vec2> points, Color color) = 0;
+  // Draws the open line through the points, each segment a band of the width centred on it; nothing for
+  // fewer than two points.
+  virtual void polyline(std::span<const Vec2> points, Color color, float width = 1.0f) = 0;
 
   // Draws into the render target until the matching pop_target; targets nest.
   virtual void push_target(const Texture& target) = 0;

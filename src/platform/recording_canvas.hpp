@@ -10,7 +10,7 @@ namespace game {
 class RecordingCanvas : public Canvas {
  public:
   struct Call {
-    enum class Kind { Texture, Fill, PushTarget, PopTarget, Clear, PushClip, PopClip, PushMaterial, PopMaterial };
+    enum class Kind { Texture, Fill, Polygon, Polyline, PushTarget, PopTarget, Clear, PushClip, PopClip, PushMaterial, PopMaterial };
 
     Kind kind = Kind::Texture;
     Texture texture;      // the drawn texture or the pushed target
@@ -19,10 +19,14 @@ class RecordingCanvas : public Canvas {
     Color color;          // the tint, the fill colour or the clear colour
     Transform transform;  // the transform in force
     Material material;    // pushed materials
+    std::vector<Vec2> points;  // polygons and polylines, as given
+    float width = 0.0f;        // polylines
   };
 
   void draw_texture(const Texture& texture, RectF source, RectF destination, Color tint) override;
   void fill_rect(RectF rect, Color color) override;
+  void fill_polygon(std::span<const Vec2> points, Color color) override;
+  void polyline(std::span<const Vec2> points, Color color, float width = 1.0f) override;
   void push_target(const Texture& target) override;
   void pop_target() override;
   void clear(Color color) override;
@@ -35,6 +39,8 @@ class RecordingCanvas : public Canvas {
   void forget() { calls_.clear(); }
 
  private:
+  Call& record(Call::Kind kind);
+
   std::vector<Call> calls_;
 };
 

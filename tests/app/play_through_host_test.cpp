@@ -1,5 +1,5 @@
 // The plays of the fixture, each through the offscreen host's frames with the SDL events a window would get until
-// the hero dies or reaches floor 3. The browser's check plays them with DOM events and must answer the same
+// the hero has died, the score card has shown, and a restart from the card has begun a new run. The browser's check plays them with DOM events and must answer the same
 // challenges and record the same letters. When a change of the rules moves them, the test writes the new fixture
 // where its failure says; replacing the fixture with it is a commit of its own.
 #include <SDL.h>
@@ -18,6 +18,7 @@
 #include "base/hash.hpp"
 #include "offscreen_host_test.hpp"
 #include "platform/key.hpp"
+#include "platform/sdl/sdl_keys.hpp"
 
 namespace game {
 namespace {
@@ -54,7 +55,7 @@ Fixture read_fixture() {
 }
 
 void push_key(const KeyStroke& stroke) {
-  const SDL_Keycode key = SDL_GetKeyFromName(std::string(key_name(stroke.key)).c_str());
+  const SDL_Keycode key = sdl_keycode_of(stroke.key);
   ASSERT_NE(key, SDLK_UNKNOWN) << key_name(stroke.key);
   SDL_Event event{};
   event.key.type = stroke.down ? SDL_KEYDOWN : SDL_KEYUP;
@@ -81,7 +82,9 @@ TEST_F(PlayThroughHostTest, TheFixturesPlaysEndWithTheirLettersAndReplay) {
       for (const KeyStroke& stroke : play.next_keys()) push_key(stroke);
       host().step(play.tree(), PlayThrough::DT);
     }
-    ASSERT_TRUE(play.ended()) << "the run neither ended nor reached floor 3; letters " << play.letters();
+    ASSERT_TRUE(play.ended()) << "the run did not end on its card and restart; letters " << play.letters();
+    EXPECT_EQ(play.game().run->depth, 1) << "the restart begins a new run";
+    EXPECT_TRUE(play.game().run->inputs.empty());
 
     const PlayThrough::Replayed replayed = play.replayed();
     EXPECT_EQ(replayed.letters, play.letters());
@@ -90,9 +93,11 @@ TEST_F(PlayThroughHostTest, TheFixturesPlaysEndWithTheirLettersAndReplay) {
         {"letters", play.letters()},
         {"state_hash", hex8(play.state_hash())},
         {"challenges", fmt::format("{}", fmt::join(play.challenges(), " "))},
+        {"card", play.card()},
     };
     rewritten << "\nplay " << expected.query << "\nchallenges " << actual.at("challenges") << "\nletters "
-              << actual.at("letters") << "\nstate_hash " << actual.at("state_hash") << '\n';
+              << actual.at("letters") << "\nstate_hash " << actual.at("state_hash") << "\ncard " << actual.at("card")
+              << '\n';
     if (actual == expected.fields) continue;
     moved = true;
     ADD_FAILURE() << "the play moved from the fixture\nexpected: " << fmt::format("{}", expected.fields)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/json.hpp"
+#include "card_work.hpp"
 #include "decor_set.hpp"
 #include "font_sheet.hpp"
 #include "hud_work.hpp"
@@ -24,11 +25,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The textures of the set and the sprite file each is drawn from; "stone", "hud", the wipe and "poison" are
-// drawn by code and the decor sheets come from decor.txt, one per kind.
+// The textures of the set and the sprite file each is drawn from; "stone", "hud", the wipe, "poison" and
+// "controls" are drawn by code and the decor sheets come from decor.txt, one per kind.
 constexpr const char* SPRITE_SHEETS[] = {"actors", "bosses", "effects", "things", "items", "marks", "wall_decor", "hud_display"};
-// The node materials' fragment shaders, packaged as they are written.
+// The node materials' fragment shaders, packaged as they are written, and the screen transitions' looks, each
+// packaged after their common prelude.
 constexpr const char* SHADERS[] = {"outline"};
+constexpr const char* TRANSITION_PRELUDE = "transition_prelude";
+constexpr const char* TRANSITIONS[] = {"transition_stepped", "transition_dither",   "transition_pixelate",
+                                       "transition_iris",    "transition_wipe",     "transition_diamonds",
+                                       "transition_shutters"};
 
 constexpr Image::Pixel TEXT{0xf4, 0xed, 0xea, 255};
 constexpr Image::Pixel DIM{0x73, 0x7f, 0x90, 255};
@@ -116,6 +122,14 @@ bool copy_shaders(const fs::path& sources, const fs::path& root) {
     const std::string file = std::string(name) + ".frag";
     if (!read_text(sources / "shaders" / file, text) || !write_file(root / "assets/shaders" / file, text)) return false;
   }
+  std::string prelude;
+  if (!read_text(sources / "shaders" / (std::string(TRANSITION_PRELUDE) + ".frag"), prelude)) return false;
+  for (const char* name : TRANSITIONS) {
+    const std::string file = std::string(name) + ".frag";
+    if (!read_text(sources / "shaders" / file, text) || !write_file(root / "assets/shaders" / file, prelude + text)) {
+      return false;
+    }
+  }
   return true;
 }
 
@@ -127,7 +141,7 @@ int build(const fs::path& sources, const fs::path& root) {
   if (!palette) return fail(error);
 
   std::vector<Sheet> sheets{Sheet::pack("stone", stone_work()), Sheet::pack("hud", hud_work()), wipe_sheet(),
-                            Sheet::pack("poison", poison_work())};
+                            Sheet::pack("poison", poison_work()), Sheet::pack("controls", card_work())};
   for (const char* key : SPRITE_SHEETS) {
     const std::string file = std::string(key) + ".txt";
     if (!read_text(sources / file, text)) return fail("cannot read " + file);

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
 
 #include "platform/image.hpp"
+#include "sprite.hpp"
 
 namespace game::art {
 
@@ -17,5 +20,8 @@ inline void fill(Image& image, int32_t x, int32_t y, int32_t w, int32_t h, Image
     for (int32_t column = x; column < x + w; ++column) image.set_pixel(column, row, pixel);
   }
 }
+
+// A sprite of one frame that does not play.
+inline Sprite still(std::string path, Image image) { return {std::move(path), {std::move(image)}, 0.0, false, {}}; }
 
 }  // namespace game::art

@@ -189,8 +189,6 @@ Image turned(const Image& north, int32_t quarters) {
   return out;
 }
 
-Sprite still(std::string path, Image image) { return {std::move(path), {std::move(image)}, 0.0, false, {}}; }
-
 }  // namespace
 
 std::vector<Sprite> stone_work() {

@@ -301,6 +301,42 @@ void GlCanvas::fill_rect(RectF rect, Color color) {
   add_quad(white_, rect, {0.0f, 0.0f, 1.0f, 1.0f}, color);
 }
 
+void GlCanvas::fill_polygon(std::span<const Vec2> points, Color color) {
+  for (size_t i = 2; i < points.size(); ++i) add_triangle(points[0], points[i - 1], points[i], color);
+}
+
+void GlCanvas::polyline(std::span<const Vec2> points, Color color, float width) {
+  for (size_t i = 1; i < points.size(); ++i) {
+    const Vec2 from = points[i - 1];
+    const Vec2 to = points[i];
+    const float dx = to.x - from.x;
+    const float dy = to.y - from.y;
+    const float length = std::hypot(dx, dy);
+    if (length == 0.0f) continue;
+    // Half the width across the segment, on both sides.
+    const Vec2 side{-dy / length * width / 2.0f, dx / length * width / 2.0f};
+    const Vec2 back{-side.x, -side.y};
+    add_triangle(from + side, to + side, from + back, color);
+    add_triangle(to + side, to + back, from + back, color);
+  }
+}
+
+void GlCanvas::add_triangle(Vec2 a, Vec2 b, Vec2 c, Color color) {
+  if (!program_) return;
+  const Transform& map = transform();
+  const Vec2 p0 = map.apply(a);
+  const Vec2 p1 = map.apply(b);
+  const Vec2 p2 = map.apply(c);
+  if (misses(drawn_area(current_surface()), p0, p1, p2, p2)) return;
+  if (!(white_ == batch_texture_) || vertices_.size() >= BATCH_QUADS * 6) {
+    flush();
+    batch_texture_ = white_;
+  }
+  vertices_.insert(vertices_.end(), {{p0.x, p0.y, 0.5f, 0.5f, color.r, color.g, color.b, color.a},
+                                     {p1.x, p1.y, 0.5f, 0.5f, color.r, color.g, color.b, color.a},
+                                     {p2.x, p2.y, 0.5f, 0.5f, color.r, color.g, color.b, color.a}});
+}
+
 RectF GlCanvas::drawn_area(const Surface& surface) {
   if (!surface.clips.empty()) return surface.clips.back();
   return {0.0f, 0.0f, static_cast<float>(surface.width), static_cast<float>(surface.height)};

@@ -38,6 +38,9 @@ class GlCanvas : public Canvas {
 
   void draw_texture(const Texture& texture, RectF source, RectF destination, Color tint) override;
   void fill_rect(RectF rect, Color color) override;
+  void fill_polygon(std::span<const Vec2> points, Color color) override;
+  // Each segment a quad; the joints are left as the quads meet.
+  void polyline(std::span<const Vec2> points, Color color, float width = 1.0f) override;
   void push_target(const Texture& target) override;
   void pop_target() override;
   void clear(Color color) override;
@@ -83,6 +86,8 @@ class GlCanvas : public Canvas {
   // Whether the quad with these corners (surface pixels) covers no pixel of the area.
   static bool misses(const RectF& area, Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3);
   void add_quad(const Texture& texture, const RectF& corners, const RectF& texcoords, Color color);
+  // A plain-coloured triangle of canvas positions.
+  void add_triangle(Vec2 a, Vec2 b, Vec2 c, Color color);
   void flush();
 
   std::string error_;

@@ -48,4 +48,15 @@ Key key_from_sdl_scancode(SDL_Scancode code) {
   return Key::None;
 }
 
+SDL_Keycode sdl_keycode_of(Key key) {
+  if (key >= Key::A && key <= Key::Z) return SDLK_a + (static_cast<int32_t>(key) - static_cast<int32_t>(Key::A));
+  if (key >= Key::Digit0 && key <= Key::Digit9) {
+    return SDLK_0 + (static_cast<int32_t>(key) - static_cast<int32_t>(Key::Digit0));
+  }
+  for (const NamedKey& named : NAMED_KEYS) {
+    if (named.key == key) return named.keycode;
+  }
+  return SDLK_UNKNOWN;
+}
+
 }  // namespace game

@@ -9,9 +9,12 @@
 #include "platform/scene_tree.hpp"
 #include "ui/board/board_renderer.hpp"
 #include "ui/board/snd.hpp"
+#include "ui/play/floor_intro.hpp"
 #include "ui/play/hud.hpp"
 #include "ui/play/input_router.hpp"
 #include "ui/play/qte_overlay.hpp"
+#include "ui/play/score_card.hpp"
+#include "ui/play/transition.hpp"
 
 namespace game {
 
@@ -20,16 +23,21 @@ Game::Game()
       settings(&stored_settings_),
       profile(&stored_profile_),
       hud(nullptr),
-      card(&null_card_),
-      intro(&null_intro_),
       pause_menu(&null_pause_),
       telemetry(&null_telemetry_),
       clip_(add<Node>("BoardClip")),
       memory_layer_(clip_.add<MemoryLayer>()),
       board_(clip_.add<BoardRenderer>()),
       hud_view_(add<Hud>()),
-      router_(add<InputRouter>()) {
+      router_(add<InputRouter>()),
+      floor_intro_(add<FloorIntro>()),
+      score_card_(add<ScoreCard>()) {
   hud = &hud_view_;
+  card = &score_card_;
+  intro = &floor_intro_;
+  // Over the board and the HUD, under the challenge overlay and the pause menu.
+  floor_intro_.set_z(1);
+  score_card_.set_z(1);
   clip_.set_clip_rect(BOARD_RECT);
 }
 
@@ -240,7 +248,17 @@ PlayMode Game::play_mode() const {
   return PlayMode::PLAY_IDLE;
 }
 
+bool Game::transition_held() const { return Transition::busy(); }
+
+void Game::_check_transition() {
+  if (Transition::pending()) Transition::uncover(board_.hero_screen_px());
+  if (!Transition::busy()) return;
+  router_.reset_touch();
+  _pending.reset();
+}
+
 void Game::process(double /*dt*/) {
+  _check_transition();
   _check_floor();
   if (paused) return;
   if (watching) {

@@ -28,6 +28,8 @@
 namespace game {
 
 class BoardRenderer;
+class FloorIntro;
+class ScoreCard;
 class InputRouter;
 class QteOverlay;
 
@@ -65,7 +67,7 @@ class Game : public Node {
   void new_run(int64_t seed = 0);
   bool busy() const;
   Dict end_card(bool fresh = false) const;
-  bool transition_held() const { return false; }
+  bool transition_held() const;
   PlayMode play_mode() const;
 
   static bool viewer_link();
@@ -171,6 +173,8 @@ class Game : public Node {
   static std::string _link_param(std::string_view name);
   void _wire();
   void _apply_board_settings();
+  // Asks an owed screen transition to open from the hero; input waits while one runs.
+  void _check_transition();
   void _adventure_won();
   // The intent gates that come before the intent's own effect; true when one of them used it up.
   bool _gated(const std::string& kind, int64_t arg);
@@ -194,8 +198,6 @@ class Game : public Node {
 
   StoredSettings stored_settings_;
   StoredProfile stored_profile_;
-  NullCard null_card_;
-  NullIntro null_intro_;
   NullPauseMenu null_pause_;
   NullTelemetry null_telemetry_;
   Node& clip_;
@@ -203,6 +205,8 @@ class Game : public Node {
   BoardRenderer& board_;
   Hud& hud_view_;
   InputRouter& router_;
+  FloorIntro& floor_intro_;
+  ScoreCard& score_card_;
   QteOverlay* overlay_ = nullptr;
   std::vector<Signal<>::ScopedConnection> board_links_;
   std::vector<Signal<std::string, int64_t>::ScopedConnection> overlay_links_;

@@ -43,6 +43,7 @@ void QteOverlay::start(std::string_view kind, const GameEvent& ev, RectF anchor,
   c_.kind = std::string(kind);
   c_.ev = ev;
   c_.anchor = anchor;
+  c_.box = box_for(kind, anchor, below, clear_y);
   c_.anchor_below = below;
   c_.anchor_clear_y = clear_y;
   active_kind_ = static_cast<Kind>(found - KINDS.begin());

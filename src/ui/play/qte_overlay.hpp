@@ -14,8 +14,11 @@
 #include "core/rules/duel.hpp"
 #include "core/rules/fsm.hpp"
 #include "core/rules/game_event.hpp"
+#include "platform/color.hpp"
 #include "platform/node.hpp"
 #include "platform/rect_f.hpp"
+#include "platform/vec2.hpp"
+#include "ui/board/art.hpp"
 #include "platform/signal.hpp"
 
 namespace game {
@@ -74,6 +77,31 @@ class QteOverlay : public Node {
   static constexpr double TELL_TIME = 2.1;
   static constexpr int64_t TELL_BEATS = Duel::TELL_BEATS;
 
+  // The box by the hero, in view pixels.
+  static constexpr Vec2 GAUGE_BOX = {100.0f, 26.0f};
+  static constexpr Vec2 TELL_BOX = {90.0f, 46.0f};
+  static constexpr float HEAD_GAP = 2.0f;
+  static constexpr float TEXT_X = 3.0f;
+  static constexpr float TEXT_Y = 2.0f;
+  static constexpr Vec2 BAR = {94.0f, 11.0f};
+  static constexpr float BAR_Y = 12.0f;
+  static constexpr float TICK_OVER = 1.0f;
+  static constexpr float TELL_CELL = 24.0f;
+  static constexpr float TELL_GAP = 5.0f;
+  static constexpr float TELL_ROW_Y = 15.0f;
+  static constexpr float TELL_CLOCK_Y = 43.0f;
+  static constexpr float ARROW_SCALE = 2.0f;
+  static constexpr Color GOLD = Color::hex(0xf2c14e);
+  static constexpr Color GREEN = Color::hex(0x6fcf5f);
+  static constexpr Color RED = Color::hex(0xd9534f);
+  static constexpr Color BAR_FILL = Color::hex(0xa8b4d3);
+  static constexpr Color NEAR_GREY = Art::BONE.with_alpha(0.2f);
+  // The tint of the enemy's grade tag, by that grade.
+  static constexpr std::array<Color, 3> TELL_TINT = {Art::BONE, GREEN, GOLD};
+  // An arrow pointing north, one text row per glyph row.
+  static constexpr std::array<std::string_view, 7> ARROW_PX = {"...X...", "..XXX..", ".XXXXX.", "XXXXXXX",
+                                                               "..XXX..", "..XXX..", "..XXX.."};
+
   // The lifecycle is derived from the overlay's state, never stored; the table only checks its moves.
   enum Life : int32_t { INACTIVE = 0, GRACE = 1, OPEN = 2, GRADED_HOLD = 3, DONE = 4 };
   static const Fsm::Table LIFECYCLE_TRANSITIONS;
@@ -84,6 +112,8 @@ class QteOverlay : public Node {
     std::string kind;
     GameEvent ev;
     RectF anchor;
+    // Where the box stands, placed once when the challenge opens.
+    RectF box;
     bool anchor_below = false;
     double anchor_clear_y = std::numeric_limits<double>::infinity();
     int64_t grade = -1;
@@ -158,6 +188,19 @@ class QteOverlay : public Node {
   // The raw record of the graded challenge for telemetry; empty before grading.
   Dict raw_detail() const;
 
+  // The box of a kind beside the anchor: over it unless asked below, on the other side when the asked side
+  // leaves the board and the other does not, always inside the board.
+  static RectF box_for(std::string_view kind, RectF anchor, bool below = false,
+                       double clear_y = std::numeric_limits<double>::infinity());
+  static Color grade_color(std::string_view kind, int64_t grade);
+  static double parry_needle(double radius);
+  static Color parry_needle_color(int64_t enemy_grade);
+  // The gauge bar of a box; a span of it from a to b (fractions, clamped), at least a pixel wide; a tick at p,
+  // w wide, standing out over by o above and below.
+  static RectF bar_rect(RectF box);
+  static RectF span_rect(RectF bar, double a, double b);
+  static RectF tick_rect(RectF bar, double p, float w, float over);
+
   static int64_t strike_grade(double position, double centre);
   static int64_t overdrive_grade(double fill, double z = 1.0);
   static int64_t swing_grade(double power, double cursor, double gold_lo, double impact, double z = 1.0);
@@ -185,6 +228,7 @@ class QteOverlay : public Node {
 
  protected:
   void process(double dt) override;
+  void draw(Canvas& canvas) override;
 
  private:
   enum class Kind { Strike, Overdrive, Swing, Lock, Parry, Tell };
@@ -212,6 +256,17 @@ class QteOverlay : public Node {
   void _arrow_tell(int64_t dir);
 
   Array _zones() const;
+
+  void _draw_gauge(Canvas& canvas) const;
+  void _draw_strike(Canvas& canvas, RectF bar) const;
+  void _draw_overdrive(Canvas& canvas, RectF bar) const;
+  void _draw_swing(Canvas& canvas, RectF bar) const;
+  void _draw_lock(Canvas& canvas, RectF bar) const;
+  void _draw_parry(Canvas& canvas, RectF bar) const;
+  void _draw_top_text(Canvas& canvas) const;
+  void _draw_tell(Canvas& canvas) const;
+  // The enemy's grade as "+n" at the top line's left, tinted by it.
+  void _draw_tag(Canvas& canvas, std::string_view tag, int64_t grade) const;
   double _offset() const;
 
   std::unique_ptr<Rng> rng_;
