@@ -19,6 +19,7 @@ void TransitionLayer::process(double dt) {
 
 void TransitionLayer::_sync() {
   shown_ = false;
+  set_material(nullptr);
   if (!Transition::busy() || Transition::kind().empty()) return;
   std::shared_ptr<Material> look = _material_of(Transition::kind());
   if (!look) return;

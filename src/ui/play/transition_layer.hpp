@@ -16,11 +16,6 @@ class TransitionLayer : public Node {
  public:
   TransitionLayer();
 
-  // The cover is drawn this frame.
-  bool shown() const { return shown_; }
-  // The material the cover is drawn through; null while hidden.
-  const Material* cover_material() const { return shown_ ? material().get() : nullptr; }
-
  protected:
   void process(double dt) override;
   void draw(Canvas& canvas) override;

@@ -1,12 +1,18 @@
 // The screen transition's phases on a scripted clock, and its drawing node under the root.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "base/error_log.hpp"
+#include "base/packaged_data.hpp"
 #include "platform/recording_canvas.hpp"
 #include "platform/scene_tree.hpp"
 #include "scripted_rng.hpp"
+#include "temp_folder.hpp"
+#include "ui/board/art.hpp"
 #include "ui/play/transition.hpp"
 #include "ui/play/transition_layer.hpp"
 
@@ -147,6 +153,62 @@ TEST_F(TransitionTest, TheLayerIsMadeOnceUnderTheRootAndStepsWhileTheGameIsPause
   tree.frame(0.6);
   Transition::cover("wipe", {1.0f, 1.0f}, [] {}, &tree);
   EXPECT_EQ(tree.root().children().size(), 1u) << "one drawing node for the process";
+}
+
+// The cover the layer draws: the material it goes through and the fill, or nothing.
+struct Drawn {
+  std::optional<Material> material;
+  std::vector<RectF> fills;
+};
+
+Drawn drawn(SceneTree& tree) {
+  RecordingCanvas canvas;
+  tree.draw(canvas);
+  Drawn found;
+  for (const auto& call : canvas.calls()) {
+    if (call.kind == RecordingCanvas::Call::Kind::PushMaterial) found.material = call.material;
+    if (call.kind == RecordingCanvas::Call::Kind::Fill) found.fills.push_back(call.destination);
+  }
+  return found;
+}
+
+TEST_F(TransitionTest, TheLayerDrawsTheWholeViewThroughTheKindsShaderWithItsParameters) {
+  Art::use_data(PackagedData::beside_executable());
+  SceneTree tree;
+  Transition::cover("diamonds", {12.0f, 34.0f}, [] {}, &tree);
+  tree.frame(0.275);
+  const Drawn cover = drawn(tree);
+  ASSERT_TRUE(cover.material.has_value());
+  EXPECT_EQ(cover.material->shader, "transition_diamonds");
+  EXPECT_FALSE(cover.material->source.empty());
+  EXPECT_EQ(std::get<float>(*cover.material->param("progress")), 0.5f);
+  EXPECT_EQ(std::get<Vec2>(*cover.material->param("center")), (Vec2{12.0f, 34.0f}));
+  EXPECT_EQ(std::get<float>(*cover.material->param("uncovering")), 0.0f);
+  EXPECT_EQ(std::get<Vec2>(*cover.material->param("view")), Transition::VIEW);
+  EXPECT_EQ(cover.fills, std::vector<RectF>{(RectF{0.0f, 0.0f, 180.0f, 320.0f})});
+  tree.frame(0.5);
+  Transition::uncover({1.0f, 2.0f});
+  tree.frame(0.1);
+  EXPECT_EQ(std::get<float>(*drawn(tree).material->param("uncovering")), 1.0f);
+  tree.frame(0.5);
+  EXPECT_TRUE(drawn(tree).fills.empty()) << "idle, the layer draws nothing";
+  Art::clear_cache();
+}
+
+TEST_F(TransitionTest, AKindWithoutItsShaderDrawsNothingWhileItsPhasesStillRun) {
+  testkit::TempFolder empty;
+  Art::use_data(PackagedData(empty.path()));
+  ErrorLogCapture log;
+  SceneTree tree;
+  Transition::cover("shutters", {1.0f, 1.0f}, [this] { ran.push_back(Transition::phase()); }, &tree);
+  for (int i = 0; i < 3; ++i) {
+    tree.frame(0.3);
+    EXPECT_TRUE(drawn(tree).fills.empty());
+  }
+  EXPECT_EQ(ran.size(), 1u) << "the action still ran in black";
+  EXPECT_EQ(log.texts(), std::vector<std::string>{"Art: cannot read assets/shaders/transition_shutters.frag"})
+      << "the missing file is read once";
+  Art::clear_cache();
 }
 
 }  // namespace
