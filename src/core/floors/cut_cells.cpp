@@ -52,17 +52,12 @@ void CutCells::survey(const Maze& maze, const std::vector<uint8_t>& member) {
 }
 
 int32_t CutCells::_next_unreached(const Maze& maze, const std::vector<uint8_t>& member, int32_t cell) {
-  const int32_t width = maze.width;
-  const int32_t x = cell % width;
-  // Per direction N, E, S, W: whether a neighbour lies there, and its index.
-  const std::array<bool, 4> inside = {cell >= width, x + 1 < width, cell + width < maze.cell_count(), x > 0};
-  const std::array<int32_t, 4> step = {-width, 1, width, -1};
+  const std::array<int32_t, 4> neighbors = maze.neighbor_indices(cell);
   const uint8_t walls = maze.walls[static_cast<size_t>(cell)];
   while (tried_[cell] < 4) {
     const int32_t d = tried_[cell]++;
-    if ((walls & (1 << d)) != 0 || !inside[static_cast<size_t>(d)]) continue;
-    const int32_t next = cell + step[static_cast<size_t>(d)];
-    if (member[next] == 0) continue;
+    const int32_t next = neighbors[static_cast<size_t>(d)];
+    if ((walls & (1 << d)) != 0 || next < 0 || member[next] == 0) continue;
     if (order_[next] < 0) return next;
     if (next != parent_[cell]) low_[cell] = std::min(low_[cell], order_[next]);
   }

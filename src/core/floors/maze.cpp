@@ -13,23 +13,22 @@ template <typename Blocked>
 std::vector<int32_t> steps_from(const Maze& maze, Point from, Blocked blocked, int32_t goal = -1) {
   std::vector<int32_t> steps(static_cast<size_t>(maze.cell_count()), -1);
   if (!maze.in_bounds(from)) return steps;
-  std::vector<Point> queue;
+  std::vector<int32_t> queue;
   queue.reserve(static_cast<size_t>(maze.cell_count()));
-  queue.push_back(from);
-  steps[maze.idx(from)] = 0;
+  queue.push_back(maze.idx(from));
+  steps[static_cast<size_t>(queue.front())] = 0;
   for (size_t head = 0; head < queue.size(); ++head) {
-    const Point cell = queue[head];
-    const int32_t next_step = steps[maze.idx(cell)] + 1;
-    // Every queued cell lies on the grid, so an open wall needs only a neighbour behind it.
-    const uint8_t walls = maze.walls[static_cast<size_t>(maze.idx(cell))];
+    const int32_t cell = queue[head];
+    const int32_t next_step = steps[static_cast<size_t>(cell)] + 1;
+    const uint8_t walls = maze.walls[static_cast<size_t>(cell)];
+    const std::array<int32_t, 4> neighbors = maze.neighbor_indices(cell);
     for (int32_t d : DIRECTIONS) {
-      if ((walls & Maze::dir_bit(d)) != 0 || !maze.has_neighbor(cell, d)) continue;
-      const Point neighbor = maze.neighbor_cell(cell, d);
-      const int32_t index = maze.idx(neighbor);
-      if (steps[index] >= 0 || blocked(index)) continue;
-      steps[index] = next_step;
+      const int32_t index = neighbors[static_cast<size_t>(d)];
+      if ((walls & Maze::dir_bit(d)) != 0 || index < 0) continue;
+      if (steps[static_cast<size_t>(index)] >= 0 || blocked(index)) continue;
+      steps[static_cast<size_t>(index)] = next_step;
       if (index == goal) return steps;
-      queue.push_back(neighbor);
+      queue.push_back(index);
     }
   }
   return steps;

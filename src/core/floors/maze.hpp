@@ -73,6 +73,9 @@ class Maze {
   // The cell one step in d; the cell itself for a direction outside 0..3.
   Point neighbor_cell(Point cell, int32_t d) const;
   bool has_neighbor(Point cell, int32_t d) const;
+  // The indices of the neighbours of the cell with that index in N, E, S, W order, -1 off the grid: what a
+  // search by index works out once per cell it visits.
+  std::array<int32_t, 4> neighbor_indices(int32_t index) const;
 
   bool is_active(int32_t index) const;
   bool is_active(Point cell) const;
@@ -139,6 +142,12 @@ inline Point Maze::neighbor_cell(Point cell, int32_t d) const {
 
 inline bool Maze::has_neighbor(Point cell, int32_t d) const {
   return is_direction(d) && in_bounds(neighbor_cell(cell, d));
+}
+
+inline std::array<int32_t, 4> Maze::neighbor_indices(int32_t index) const {
+  const int32_t x = index % width;
+  return {index >= width ? index - width : -1, x + 1 < width ? index + 1 : -1,
+          index + width < cell_count() ? index + width : -1, x > 0 ? index - 1 : -1};
 }
 
 inline bool Maze::is_active(int32_t index) const {
