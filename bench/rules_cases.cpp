@@ -66,6 +66,7 @@ class OpenWallSearch final : public RulesCase {
     reached_ = tail;
   }
   int64_t cells() const override { return WIDTH * HEIGHT; }
+  int64_t runs_per_clock() const override { return 32; }
 
  private:
   Maze maze_;
@@ -179,14 +180,18 @@ class CorpusLetters final : public RulesCase {
   void prepare() override {
     steps_.next_letter();
     Replay::lab_due(steps_.run(), steps_.record(), steps_.step());
-    if (mode_ == Mode::HASH) Replay::apply(steps_.run(), steps_.letter());
+    if (mode_ != Mode::HASH) return;
+    Replay::apply(steps_.run(), steps_.letter());
+    steps_.done();
   }
   void run() override {
     if (mode_ != Mode::HASH) Replay::apply(steps_.run(), steps_.letter());
     if (mode_ != Mode::LETTER) hash_ = steps_.run().state_hash();
-    steps_.done();
+    if (mode_ != Mode::HASH) steps_.done();
   }
   int64_t letters() const override { return 1; }
+  // The hash alone changes nothing, so a state is hashed again within one clock reading.
+  int64_t runs_per_clock() const override { return mode_ == Mode::HASH ? 8 : 1; }
 
  private:
   static std::vector<StoredReplay> chosen(bool with_edits) {
@@ -249,12 +254,14 @@ std::span<const CaseEntry> rules_cases() { return CASES; }
 
 void Samples::measure(RulesCase& work) {
   work.prepare();
+  const int64_t runs = work.runs_per_clock();
   const int64_t allocated_before = allocations();
   const auto begin = std::chrono::steady_clock::now();
-  work.run();
+  for (int64_t i = 0; i < runs; ++i) work.run();
   const auto end = std::chrono::steady_clock::now();
   allocated_ += allocations() - allocated_before;
-  nanos_.push_back(std::chrono::duration<double, std::nano>(end - begin).count());
+  runs_ += runs;
+  nanos_.push_back(std::chrono::duration<double, std::nano>(end - begin).count() / static_cast<double>(runs));
 }
 
 double Samples::total_ns() const {
@@ -264,7 +271,7 @@ double Samples::total_ns() const {
 }
 
 double Samples::allocations_per_unit() const {
-  return nanos_.empty() ? 0.0 : static_cast<double>(allocated_) / static_cast<double>(nanos_.size());
+  return runs_ == 0 ? 0.0 : static_cast<double>(allocated_) / static_cast<double>(runs_);
 }
 
 double Samples::ns_per_letter(int64_t letters_per_unit) const {

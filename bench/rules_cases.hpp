@@ -19,6 +19,9 @@ class RulesCase {
   virtual int64_t cells() const { return 0; }
   // Letters of a run a unit plays, for the time per letter and the letters per second; 0 where that means nothing.
   virtual int64_t letters() const { return 0; }
+  // How many times one prepare's unit runs between two clock reads. Above 1 only where a run leaves nothing that
+  // the next one reads, and where the unit is short beside a clock read: the browser's costs about 0.35 us.
+  virtual int64_t runs_per_clock() const { return 1; }
 
  protected:
   RulesCase() = default;
@@ -37,13 +40,14 @@ std::span<const CaseEntry> rules_cases();
 // The times and allocations of the units measured so far.
 class Samples {
  public:
-  // Prepares and runs one unit, the clock and the allocation count around run alone.
+  // Prepares one unit and runs it runs_per_clock times, the clock and the allocation count around the runs alone;
+  // a sample is the mean of those runs.
   void measure(RulesCase& work);
 
   int64_t units() const { return static_cast<int64_t>(nanos_.size()); }
   double last_ns() const { return nanos_.back(); }
   double total_ns() const;
-  // The median and the 99th percentile of one unit.
+  // The median and the 99th percentile of the samples.
   double median_ns() const { return quantile(0.5); }
   double p99_ns() const { return quantile(0.99); }
   double allocations_per_unit() const;
@@ -56,6 +60,7 @@ class Samples {
 
   mutable std::vector<double> nanos_;
   int64_t allocated_ = 0;
+  int64_t runs_ = 0;
 };
 
 }  // namespace game::bench
