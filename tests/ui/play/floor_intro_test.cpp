@@ -1,10 +1,12 @@
 // The floor intro's texts, its wrapping in the small font, and its arming on the intro's own clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "base/packaged_data.hpp"
+#include "platform/recording_canvas.hpp"
 #include "platform/scene_tree.hpp"
 #include "ui/board/art.hpp"
 #include "ui/play/floor_intro.hpp"
@@ -74,6 +76,25 @@ TEST_F(FloorIntroTest, ItArmsAfterThreeTenthsAndBlinksItsCloseTextFromThen) {
   EXPECT_TRUE(intro.ready_to_close());
   intro.hide();
   EXPECT_FALSE(intro.ready_to_close());
+}
+
+TEST_F(FloorIntroTest, TheCloseTextShowsOnceArmedThenBlinksEveryHalfSecond) {
+  const auto close_text_drawn = [this] {
+    RecordingCanvas canvas;
+    tree.draw(canvas);
+    return std::any_of(canvas.calls().begin(), canvas.calls().end(), [](const auto& call) {
+      return call.kind == RecordingCanvas::Call::Kind::Texture && call.destination.y == 176.0f;
+    });
+  };
+  intro.show_floor("Zerie", "Zerie waits below.", 4, 6);
+  tree.frame(0.25);
+  EXPECT_FALSE(close_text_drawn());
+  tree.frame(0.05);
+  EXPECT_TRUE(close_text_drawn());
+  tree.frame(0.25);
+  EXPECT_FALSE(close_text_drawn());
+  tree.frame(0.5);
+  EXPECT_TRUE(close_text_drawn());
 }
 
 TEST_F(FloorIntroTest, ShownDuringATransitionItArmsOnlyAfterTheTransitionHasEnded) {
