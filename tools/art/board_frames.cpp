@@ -26,9 +26,9 @@ namespace {
 constexpr int64_t SEED = 7;
 // Board times of the frames: the first toast on show, then the second in two lines, a duel blow, the staged floor
 // just before the chest opens, the chest opening, and the hero fallen.
-constexpr std::array<double, 6> FRAME_TIMES = {0.5, 2.5, 3.6, 5.9, 6.1, 8.0};
-// The hero strikes the nearest goblin: the zoom is in and the slash half played at the frame, and the duel is
-// over and zoomed out before the chest opens.
+constexpr std::array<double, 6> FRAME_TIMES = {0.5, 2.5, 3.7, 5.9, 6.1, 8.0};
+// The hero strikes the nearest goblin once the combat alert has played: the zoom is in and the slash on at the
+// frame, and the duel is over and zoomed out before the chest opens.
 constexpr double DUEL_STARTS = 3.0;
 constexpr double CHEST_OPENS = 6.0;
 constexpr double HERO_FALLS = 7.0;
