@@ -103,11 +103,8 @@ void Game::_by_kind(const std::string& kind, int64_t arg) {
   } else if (kind == InputRouter::RADIAL_CLOSE) {
     _close_radial();
   } else if (kind == "toggle_memory") {
-    const auto& modes = BoardRenderer::MEMORY_MODES;
-    const auto at = std::find(modes.begin(), modes.end(), board_.memory_mode());
-    const auto next = at == modes.end() || at + 1 == modes.end() ? modes.begin() : at + 1;
-    board_.set_memory_mode(*next);
-    settings->set_memory_mode(*next);
+    board_.cycle_memory_mode();
+    settings->set_memory_mode(board_.memory_mode());
   } else if (kind == "restart") {
     _restart();
   } else if (kind == "card_restart") {

@@ -130,7 +130,10 @@ TEST_F(GameIntentsTest, TheGatesTakeAnIntentInTheirOrder) {
       {"paused, a swipe is ignored", [](auto& t) { t.game->pause(); }, "dir", {}, no_letter},
       {"the viewer ignores swipes", [](auto& t) { t.game->viewer = true; }, "dir", {}, no_letter},
       {"the viewer steps the memory mode", [](auto& t) { t.game->viewer = true; }, "toggle_memory", {},
-       [](auto& t) { EXPECT_EQ(t.board().memory_mode(), "off"); }},
+       [](auto& t) {
+         EXPECT_EQ(t.board().memory_mode(), "off");
+         EXPECT_EQ(t.board()._banner, "memory off");
+       }},
       {"watching, swipes are ignored", [](auto& t) { t.game->watching = true; }, "dir", {}, no_letter},
       {"watching, the skill does not act", [](auto& t) { t.game->watching = true; }, "skill", {}, no_letter},
       {"a pending challenge refuses a run intent", [](auto& t) { t.pending("strike"); }, "dir", {"move qte"},
