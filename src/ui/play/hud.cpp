@@ -75,8 +75,10 @@ void Hud::sync_all() {
   sync_skill();
   in_duel_ = run.in_duel();
   boss_skill_ = run.boss != nullptr && run.boss_skill_refusal().empty();
-  if (boss_ != nullptr) boss_hp_ = boss_->hp;
-  const auto* necromancer = dynamic_cast<const Necromancer*>(boss_);
+  const Boss* live = boss_ && run.boss != nullptr && run.boss->foe() == boss_->foe ? run.boss.get() : nullptr;
+  if (live == nullptr) return;
+  boss_hp_ = live->hp;
+  const auto* necromancer = dynamic_cast<const Necromancer*>(live);
   boss_clock_ = necromancer != nullptr && necromancer->hp > 0 ? necromancer->clock_left() : 0;
 }
 
@@ -118,15 +120,21 @@ void Hud::set_duel(bool on) {
   if (on) boss_skill_ = false;
 }
 
-void Hud::set_boss_hp(int64_t hp) {
-  boss_hp_ = std::clamp<int64_t>(hp, 0, boss_ != nullptr ? boss_->max_hp() : Boss::HP);
+void Hud::set_boss(const Boss* boss) {
+  if (boss == nullptr) {
+    boss_.reset();
+    return;
+  }
+  boss_ = ShownBoss{boss->foe(), boss->display_name(), boss->max_hp(), boss->ticks(), boss->exchange_boss()};
 }
+
+void Hud::set_boss_hp(int64_t hp) { boss_hp_ = std::clamp<int64_t>(hp, 0, boss_ ? boss_->max_hp : Boss::HP); }
 
 void Hud::set_boss_clock(int64_t left) { boss_clock_ = std::clamp<int64_t>(left, 0, Necromancer::CLOCK); }
 
 void Hud::_add_pop(std::string entry, Vec2 at, bool on_use) { pops_.push_back({std::move(entry), at, clock_, on_use}); }
 
-bool Hud::_necromancer() const { return boss_ != nullptr && boss_->foe() == "necromancer"; }
+bool Hud::_necromancer() const { return boss_ && boss_->foe == "necromancer"; }
 
 BagSlot Hud::slot(int64_t k) const {
   if (k < 0 || k >= slot_count()) return {};

@@ -200,8 +200,8 @@ class Hud : public Node, public HudPort {
   void set_paused(bool paused) override { paused_ = paused; }
   float button_lift() const override { return button_lift_; }
   void set_button_lift(float lift) override { button_lift_ = lift; }
-  const Boss* boss() const override { return boss_; }
-  void set_boss(const Boss* boss) override { boss_ = boss; }
+  std::string foe_shown() const override { return boss_ ? boss_->foe : std::string(); }
+  void set_boss(const Boss* boss) override;
   bool boss_won() const override { return boss_won_; }
   void set_boss_won(bool won) override { boss_won_ = won; }
   bool radial_open() const override { return radial_open_; }
@@ -291,8 +291,17 @@ class Hud : public Node, public HudPort {
   static void _draw_badge(Canvas& canvas, Vec2 centre, float radius, int64_t count, Color tint);
   void _draw_pops(Canvas& canvas) const;
 
+  // What the strip draws of the boss, copied when it is set.
+  struct ShownBoss {
+    std::string foe;
+    std::string name;
+    int64_t max_hp = 0;
+    std::vector<int64_t> ticks;
+    bool exchange = false;
+  };
+
   const Run* run_ = nullptr;
-  const Boss* boss_ = nullptr;
+  std::optional<ShownBoss> boss_;
   std::set<std::string, std::less<>> pressed_;
   Dict watch_;
   bool qte_up_ = false;

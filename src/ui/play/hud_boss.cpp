@@ -1,6 +1,5 @@
 // The boss strip along the bottom edge, and the pointer toward the Necromancer while he is off the board.
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -8,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "base/plain_text.hpp"
 #include "core/bosses/boss.hpp"
 #include "core/rules/run.hpp"
 #include "platform/canvas.hpp"
@@ -55,16 +55,13 @@ const Texture& pointer_glyph() {
 }  // namespace
 
 std::string Hud::boss_name() const {
-  if (boss_ == nullptr) return {};
-  std::string name = boss_->display_name();
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return name;
+  return boss_ ? upper_case(boss_->name) : std::string();
 }
 
 bool Hud::boss_has_clock() const { return _necromancer(); }
 
 RectF Hud::boss_strip_rect() const {
-  if (boss_ == nullptr || boss_won_) return {};
+  if (!boss_ || boss_won_) return {};
   return {0.0f, VIEW_H - BOSS_STRIP_H, VIEW_W, BOSS_STRIP_H};
 }
 
@@ -80,13 +77,13 @@ Hud::BossLayout Hud::boss_layout() const {
 
 Hud::BossSegments Hud::boss_segments() const {
   BossSegments out;
-  if (boss_ == nullptr) return out;
+  if (!boss_) return out;
   const RectF strip = boss_strip_rect();
   const BossLayout layout = boss_layout();
-  const std::vector<int64_t> ticks = boss_->ticks();
+  const std::vector<int64_t>& ticks = boss_->ticks;
   float x = strip.x + layout.seg_at.x;
   const float y = strip.y + layout.seg_at.y;
-  for (int64_t i = 0; i < boss_->max_hp(); ++i) {
+  for (int64_t i = 0; i < boss_->max_hp; ++i) {
     if (i > 0) {
       if (std::find(ticks.begin(), ticks.end(), i) != ticks.end()) {
         out.ticks.push_back({x + 1.0f, y - 1.0f, BOSS_TICK_W, BOSS_SEG_H + 1.0f});

@@ -98,7 +98,7 @@ bool Hud::buttons_hidden() const { return run_ == nullptr || run_->over || pause
 
 bool Hud::skill_visible() const {
   if (buttons_hidden()) return false;
-  const bool allowed = boss_ != nullptr && boss_->exchange_boss() ? boss_skill_ : in_duel_;
+  const bool allowed = boss_ && boss_->exchange ? boss_skill_ : in_duel_;
   return allowed && skill_ready_ && !skill_locked_ && !qte_up_ && !radial_open_;
 }
 

@@ -66,7 +66,9 @@ class HudPort {
   // Added to every bottom button's y; negative lifts.
   virtual float button_lift() const = 0;
   virtual void set_button_lift(float lift) = 0;
-  virtual const Boss* boss() const = 0;
+  // The boss the strip shows, by its foe name ("" for none). The HUD copies what it draws of the boss: the
+  // run frees the boss on the stairs while the closing wipe still shows the old floor's strip.
+  virtual std::string foe_shown() const = 0;
   virtual void set_boss(const Boss* boss) = 0;
   virtual bool boss_won() const = 0;
   virtual void set_boss_won(bool won) = 0;

@@ -41,8 +41,8 @@ class NullHud : public HudPort {
   void set_paused(bool paused) override { paused_ = paused; }
   float button_lift() const override { return button_lift_; }
   void set_button_lift(float lift) override { button_lift_ = lift; }
-  const Boss* boss() const override { return boss_; }
-  void set_boss(const Boss* boss) override { boss_ = boss; }
+  std::string foe_shown() const override { return foe_; }
+  void set_boss(const Boss* boss) override;
   bool boss_won() const override { return boss_won_; }
   void set_boss_won(bool won) override { boss_won_ = won; }
   float buttons_top() const override;
@@ -58,7 +58,7 @@ class NullHud : public HudPort {
 
  private:
   const Run* run_ = nullptr;
-  const Boss* boss_ = nullptr;
+  std::string foe_;
   std::set<std::string, std::less<>> pressed_;
   Dict watch_;
   RectF boss_target_;

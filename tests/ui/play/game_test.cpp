@@ -129,7 +129,7 @@ TEST_F(GameTest, TheBoardFitsBetweenTheButtonsAndTheBossStrip) {
   run.boss = std::make_unique<TestBoss>("necromancer");
   scene._fit_board(&run);
   EXPECT_EQ(hud.button_lift(), -16.0f);
-  EXPECT_EQ(hud.boss(), run.boss.get());
+  EXPECT_EQ(hud.foe_shown(), "necromancer");
   EXPECT_EQ(board.margin_bottom, 72.0f);
   EXPECT_EQ(board.margin_left, 42.0f);
   EXPECT_EQ(board.margin_right, 54.0f);
@@ -148,7 +148,7 @@ TEST_F(GameTest, TheBoardFitsBetweenTheButtonsAndTheBossStrip) {
   run.boss.reset();
   scene._fit_board(&run);
   EXPECT_EQ(hud.button_lift(), 0.0f);
-  EXPECT_EQ(hud.boss(), nullptr);
+  EXPECT_EQ(hud.foe_shown(), "");
   EXPECT_EQ(board.margin_bottom, 54.0f);
   EXPECT_EQ(board.margin_left, 10.0f);
   EXPECT_EQ(board.focus_bottom, 234.0f);

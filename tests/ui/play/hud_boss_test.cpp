@@ -64,6 +64,25 @@ TEST_F(HudBossTest, EachFoesStripShowsItsNameItsPhaseTicksAndTheNecromancersCloc
   }
 }
 
+// The stairs free the boss in the same turn; the strip is drawn through the closing wipe until the next floor binds.
+TEST_F(HudBossTest, TheStripKeepsItsBossThroughTheWipeAfterTheRunFreesHim) {
+  show(testkit::fight_run("necromancer"));
+  const std::string name = hud.boss_name();
+  const size_t segments = hud.boss_segments().segments.size();
+  const int64_t hp = hud.boss_hp_shown();
+  const int64_t clock = hud.boss_clock_shown();
+  run->boss.reset();
+  hud.sync_all();
+  RecordingCanvas canvas;
+  tree.draw(canvas);
+  EXPECT_EQ(hud.foe_shown(), "necromancer");
+  EXPECT_EQ(hud.boss_name(), name);
+  EXPECT_EQ(hud.boss_segments().segments.size(), segments);
+  EXPECT_EQ(hud.boss_hp_shown(), hp);
+  EXPECT_EQ(hud.boss_clock_shown(), clock);
+  EXPECT_TRUE(hud.boss_has_clock());
+}
+
 TEST_F(HudBossTest, SegmentsWidenAtEveryPhaseChange) {
   TickedBoss halbrand("halbrand", {3, 6});
   hud.set_boss(&halbrand);
