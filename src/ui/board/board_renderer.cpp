@@ -1,9 +1,9 @@
 #include "ui/board/board_renderer.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
+#include "base/plain_text.hpp"
 #include "core/bosses/warden.hpp"
 #include "core/rules/run.hpp"
 #include "ui/board/snd.hpp"
@@ -12,11 +12,6 @@
 namespace game {
 
 namespace {
-
-std::string lower_case(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 
 // A fog of the maze's size in which every active cell is seen.
 Fog revealed_fog(const Maze& maze) {

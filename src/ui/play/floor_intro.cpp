@@ -3,10 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
-#include "base/ascii_case.hpp"
+#include "base/plain_text.hpp"
 #include "platform/canvas.hpp"
 #include "ui/board/art.hpp"
 #include "ui/play/game.hpp"
@@ -31,7 +30,7 @@ FloorIntro::FloorIntro() : Node("FloorIntro") {
 }
 
 void FloorIntro::show_floor(std::string_view name, std::string_view hint, int64_t floor, int64_t floors) {
-  title = name.empty() ? fmt::format("FLOOR {}", floor) : upper_ascii(name);
+  title = name.empty() ? fmt::format("FLOOR {}", floor) : upper_case(name);
   sub = fmt::format("FLOOR {} / {}", floor, floors);
   lines = wrap_text(hint, TEXT_W);
   close_text = "TAP TO START";
@@ -56,8 +55,7 @@ void FloorIntro::hide() { set_visible(false); }
 bool FloorIntro::ready_to_close() const { return visible() && clock_ - shown_at_ >= ARM_DELAY; }
 
 std::vector<std::string> FloorIntro::wrap_text(std::string_view text, int32_t width) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+  text = trimmed(text);
   std::vector<std::string> wrapped;
   std::string line;
   size_t at = 0;

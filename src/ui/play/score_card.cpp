@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "base/ascii_case.hpp"
+#include "base/plain_text.hpp"
 #include "ui/board/art.hpp"
 #include "ui/play/game.hpp"
 #include "ui/play/hud.hpp"
@@ -77,7 +77,7 @@ std::vector<std::string> ScoreCard::title_lines() const {
 
 std::string ScoreCard::seal_text() const {
   if (!adventure_won()) return {};
-  return fmt::format("{}'S SEAL", upper_ascii(Game::boss_name(card_.get_text("seal"))));
+  return fmt::format("{}'S SEAL", upper_case(Game::boss_name(card_.get_text("seal"))));
 }
 
 bool ScoreCard::seal_new() const { return adventure_won() && card_.get_bool("seal_new"); }
