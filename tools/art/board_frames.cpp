@@ -107,6 +107,8 @@ void bind_floor(BoardRenderer& board, Run& run) {
   const StagedCells staged = stage(run);
   board.place = {};
   board.reveal_all = true;
+  // The slash's mirror is drawn from the board's own generator: seeded, both builds capture the same frame.
+  board.looks = Rng(SEED);
   board.bind(run, false);
   board._toast("Floor 1: the stairs wait below", 0.0);
   board._toast("The goblin swings: you step aside, and its club hits stone", 2.2);
