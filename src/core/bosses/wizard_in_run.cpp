@@ -44,11 +44,11 @@ bool Wizard::escapable(const Run& run, const std::vector<Point>& marked, const s
     const Reach reach = queue[head];
     if (!holds(marked, reach.cell) && !holds(unsafe, reach.cell)) return true;
     if (reach.steps >= WARN_TURNS) continue;
-    for (Point next : maze.open_neighbors(reach.cell)) {
-      if (seen.contains(maze.idx(next)) || blocked(run, next)) continue;
+    maze.each_open_neighbor(reach.cell, [&](Point next) {
+      if (seen.contains(maze.idx(next)) || blocked(run, next)) return;
       seen.insert(maze.idx(next));
       queue.push_back({next, reach.steps + 1});
-    }
+    });
   }
   return false;
 }

@@ -155,7 +155,9 @@ int32_t Turn::_clear_line(const Run& run, Point from, Point to, const Enemy& sho
   // A neighbour is too close to shoot.
   if (manhattan(from, to) < 2) return -1;
   const int32_t d = facing_toward(from, to);
-  for (Point cell : run.maze.line(from, d)) {
+  // Walked cell by cell, not through the maze's line list: archers test lines many times a turn.
+  for (Point cell = from; run.maze.is_open(cell, d);) {
+    cell = run.maze.neighbor_cell(cell, d);
     if (cell == to) return d;
     const Thing* thing = run.thing_at(cell);
     if (run.other_enemy_at(cell, shooter) || (thing && thing->stops_shots())) return -1;
