@@ -14,6 +14,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,8 @@ class NullCanvas : public game::Canvas {
  public:
   void draw_texture(const game::Texture&, game::RectF, game::RectF, game::Color) override {}
   void fill_rect(game::RectF, game::Color) override {}
+  void fill_polygon(std::span<const game::Vec2>, game::Color) override {}
+  void polyline(std::span<const game::Vec2>, game::Color, float) override {}
   void push_target(const game::Texture&) override {}
   void pop_target() override {}
   void clear(game::Color) override {}
