@@ -37,23 +37,12 @@ constexpr std::array<ItemPiece, SMALL_ITEMS> item_pieces() {
 
 constexpr std::array<ItemPiece, SMALL_ITEMS> ITEM_PIECES = item_pieces();
 
-constexpr uint32_t fnv1a32_step(uint32_t h, char c) { return (h ^ static_cast<uint8_t>(c)) * FNV1A32_PRIME; }
-
 }  // namespace
 
-void TextOut::write_quoted(std::string_view bytes) {
+void TextOut::write_quoted(const char* data, size_t size) {
+  const std::string_view bytes(data, size);
   const auto escaped = [](char c) { return c == '"' || c == '\\'; };
   TextOut& inner = *quoted_into_;
-  if (inner.hash_ != nullptr) {
-    // Escaped and hashed in one pass: every signature of the state hash comes this way.
-    uint32_t h = *inner.hash_;
-    for (const char c : bytes) {
-      if (escaped(c)) h = fnv1a32_step(h, '\\');
-      h = fnv1a32_step(h, c);
-    }
-    *inner.hash_ = h;
-    return;
-  }
   size_t start = 0;
   for (size_t i = 0; i < bytes.size(); ++i) {
     if (!escaped(bytes[i])) continue;
@@ -65,12 +54,19 @@ void TextOut::write_quoted(std::string_view bytes) {
 }
 
 void TextOut::number(int64_t n) {
-  // Most numbers of the hashed records are a single digit.
-  if (n >= 0 && n < 10) {
-    const char digit = static_cast<char>('0' + n);
-    write(std::string_view(&digit, 1));
+  // Most numbers of the hashed records are below 100, and digits need no escaping: a hashed text, quoted or not,
+  // takes them straight in, with nothing put through memory.
+  uint32_t* const running = hash_ != nullptr ? hash_ : quoted_hash_;
+  if (running != nullptr && n >= 0 && n < 100) {
+    uint32_t h = *running;
+    if (n >= 10) h = fnv1a32_byte(h, static_cast<char>('0' + n / 10));
+    *running = fnv1a32_byte(h, static_cast<char>('0' + n % 10));
     return;
   }
+  write_digits(n);
+}
+
+void TextOut::write_digits(int64_t n) {
   std::array<char, 24> digits;
   const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), n);
   write(std::string_view(digits.data(), static_cast<size_t>(end - digits.data())));
@@ -100,7 +96,7 @@ void TextOut::flag(bool b) { write(b ? "true" : "false"); }
 
 void TextHash::byte_list(std::span<const uint8_t> items) {
   uint32_t h = hash_;
-  const auto take = [&h](char c) { h = fnv1a32_step(h, c); };
+  const auto take = [&h](char c) { h = fnv1a32_byte(h, c); };
   take('[');
   for (size_t i = 0; i < items.size(); ++i) {
     const uint8_t n = items[i];

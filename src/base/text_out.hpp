@@ -18,11 +18,14 @@ namespace game {
 // state hash writes thousands of small pieces, and an indirect call per piece costs most in the browser build.
 class TextOut {
  public:
-  void write(std::string_view bytes) {
-    if (quoted_into_ != nullptr) {
-      write_quoted(bytes);
-    } else if (hash_ != nullptr) {
+  // Inline in every build: the browser build would otherwise pass each piece through memory.
+  [[gnu::always_inline]] void write(std::string_view bytes) {
+    if (hash_ != nullptr) {
       *hash_ = fnv1a32(bytes, *hash_);
+    } else if (quoted_hash_ != nullptr) {
+      *quoted_hash_ = fnv1a32_quoted(bytes, *quoted_hash_);
+    } else if (quoted_into_ != nullptr) {
+      write_quoted(bytes.data(), bytes.size());
     } else {
       text_->append(bytes);
     }
@@ -52,12 +55,27 @@ class TextOut {
  protected:
   explicit TextOut(std::string& text) : text_(&text) {}
   explicit TextOut(uint32_t& hash) : hash_(&hash) {}
-  explicit TextOut(TextOut* quoted_into) : quoted_into_(quoted_into) {}
+  // Quoted straight into a running hash when the inner text is one: the signatures of the state hash come this way.
+  explicit TextOut(TextOut* quoted_into) : quoted_into_(quoted_into), quoted_hash_(quoted_into->hash_) {}
   ~TextOut() = default;
 
  private:
   // Each quote and backslash behind a backslash.
-  void write_quoted(std::string_view bytes);
+  void write_quoted(const char* bytes, size_t size);
+  // FNV-1a 32 of the bytes so quoted. The plain run between two escapes is a loop of its own: a test for the escape
+  // inside the hashing loop becomes a select in the browser build, which puts a second multiply on every byte.
+  [[gnu::always_inline]] static uint32_t fnv1a32_quoted(std::string_view bytes, uint32_t h) {
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    while (true) {
+      for (; at != end && *at != '"' && *at != '\\'; ++at) h = fnv1a32_byte(h, *at);
+      if (at == end) return h;
+      h = fnv1a32_byte(fnv1a32_byte(h, '\\'), *at);
+      ++at;
+    }
+  }
+  // Apart from number(), whose common case then needs no stack frame in the browser build.
+  [[gnu::noinline]] void write_digits(int64_t n);
   void item(int64_t n) { number(n); }
   void item(Point p) { point(p); }
   void item(Rect r) { rect(r); }
@@ -65,6 +83,7 @@ class TextOut {
   std::string* text_ = nullptr;
   uint32_t* hash_ = nullptr;
   TextOut* quoted_into_ = nullptr;
+  uint32_t* quoted_hash_ = nullptr;
 };
 
 class TextString final : public TextOut {

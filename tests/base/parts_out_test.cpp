@@ -14,6 +14,8 @@ namespace {
 void write_sample(PartsOut& out) {
   out.open();
   out.number(std::numeric_limits<int64_t>::min());
+  out.number(99);
+  out.number(100);
   out.open();
   out.close();
   out.open();
@@ -38,7 +40,7 @@ TEST(PartsOut, TheHashIsTheStringHashOfTheArraysTextForm) {
   PartsHash hash;
   write_sample(hash);
   EXPECT_EQ(text_form(parts.array),
-            "[-9223372036854775808, [], [true, [(-3, 40), [0, 9, 10, 99, 100, 255]]], \"say \\\"hi\\\" \\\\ \\\"\", "
+            "[-9223372036854775808, 99, 100, [], [true, [(-3, 40), [0, 9, 10, 99, 100, 255]]], \"say \\\"hi\\\" \\\\ \\\"\", "
             "\"[(1, 2, 3, 4), (-1, 0, 0, 9)]\\\\\", false]");
   EXPECT_EQ(hash.value(), string_hash(text_form(parts.array)));
 }
