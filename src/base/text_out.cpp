@@ -37,6 +37,36 @@ constexpr std::array<ItemPiece, SMALL_ITEMS> item_pieces() {
 
 constexpr std::array<ItemPiece, SMALL_ITEMS> ITEM_PIECES = item_pieces();
 
+// The decimal digits of n in the buffer given.
+std::string_view digits_of(int64_t n, std::array<char, 24>& digits) {
+  const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), n);
+  return {digits.data(), static_cast<size_t>(end - digits.data())};
+}
+
+[[gnu::noinline]] uint32_t hashed_long_number(uint32_t h, int64_t n) {
+  std::array<char, 24> digits;
+  return fnv1a32(digits_of(n, digits), h);
+}
+
+// n's decimal digits taken into a running hash. Numbers of the hashed records have at most 8 digits but for
+// hashes: their digits are gathered in a register, least significant on top, and nothing goes through memory,
+// which in the browser build means no stack frame.
+uint32_t hashed_number(uint32_t h, int64_t n) {
+  constexpr int64_t EIGHT_DIGITS = 100'000'000;
+  if (n <= -EIGHT_DIGITS || n >= EIGHT_DIGITS) return hashed_long_number(h, n);
+  if (n < 0) h = fnv1a32_byte(h, '-');
+  auto rest = static_cast<uint32_t>(n < 0 ? -n : n);
+  uint64_t digits = 0;
+  int count = 0;
+  do {
+    digits = digits << 8 | ('0' + rest % 10);
+    rest /= 10;
+    ++count;
+  } while (rest != 0);
+  for (; count > 0; --count, digits >>= 8) h = fnv1a32_byte(h, static_cast<char>(digits & 0xffu));
+  return h;
+}
+
 }  // namespace
 
 void TextOut::write_quoted(const char* data, size_t size) {
@@ -54,13 +84,8 @@ void TextOut::write_quoted(const char* data, size_t size) {
 }
 
 void TextOut::number(int64_t n) {
-  // Most numbers of the hashed records are below 100, and digits need no escaping: a hashed text, quoted or not,
-  // takes them straight in, with nothing put through memory.
-  uint32_t* const running = hash_ != nullptr ? hash_ : quoted_hash_;
-  if (running != nullptr && n >= 0 && n < 100) {
-    uint32_t h = *running;
-    if (n >= 10) h = fnv1a32_byte(h, static_cast<char>('0' + n / 10));
-    *running = fnv1a32_byte(h, static_cast<char>('0' + n % 10));
+  if (uint32_t* const running = running_hash()) {
+    *running = hashed_number(*running, n);
     return;
   }
   write_digits(n);
@@ -68,11 +93,15 @@ void TextOut::number(int64_t n) {
 
 void TextOut::write_digits(int64_t n) {
   std::array<char, 24> digits;
-  const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), n);
-  write(std::string_view(digits.data(), static_cast<size_t>(end - digits.data())));
+  write(digits_of(n, digits));
 }
 
 void TextOut::point(Point p) {
+  if (uint32_t* const running = running_hash()) {
+    const uint32_t h = hashed_number(fnv1a32_byte(*running, '('), p.x);
+    *running = fnv1a32_byte(hashed_number(fnv1a32(", ", h), p.y), ')');
+    return;
+  }
   write("(");
   number(p.x);
   write(", ");

@@ -74,7 +74,9 @@ class TextOut {
       ++at;
     }
   }
-  // Apart from number(), whose common case then needs no stack frame in the browser build.
+  // The hash a hashed text, quoted or not, runs on (digits and brackets need no escaping); null for a text built.
+  uint32_t* running_hash() const { return hash_ != nullptr ? hash_ : quoted_hash_; }
+  // Apart from number(), whose hashed case then needs no stack frame in the browser build.
   [[gnu::noinline]] void write_digits(int64_t n);
   void item(int64_t n) { number(n); }
   void item(Point p) { point(p); }
