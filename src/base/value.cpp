@@ -1,6 +1,7 @@
 #include "base/value.hpp"
 
 #include <algorithm>
+#include <tuple>
 
 namespace game {
 
@@ -8,11 +9,18 @@ namespace {
 
 const Value NULL_VALUE;
 
+// Keys are a few bytes long, so their length and first byte tell most of them apart without a call.
+bool same_key(const std::string& held, std::string_view key) {
+  return held.size() == key.size() && (key.empty() || held.front() == key.front()) && held == key;
+}
+
 }  // namespace
 
-Dict::Dict(std::initializer_list<Entry> entries) {
-  entries_.reserve(entries.size());
-  for (const Entry& entry : entries) set(entry.first, entry.second);
+Dict::Dict(std::initializer_list<Field> fields) { update(fields); }
+
+void Dict::update(std::initializer_list<Field> fields) {
+  entries_.reserve(entries_.size() + fields.size() + ROOM_FOR_LATER_KEYS);
+  for (const Field& field : fields) _put(field.key, std::move(field.value));
 }
 
 Dict Dict::from_unique_entries(std::vector<Entry> entries) {
@@ -21,16 +29,16 @@ Dict Dict::from_unique_entries(std::vector<Entry> entries) {
   return dict;
 }
 
-void Dict::set(std::string key, Value value) {
+void Dict::_put(std::string_view key, Value&& value) {
   if (Value* present = find(key)) {
     *present = std::move(value);
     return;
   }
-  entries_.emplace_back(std::move(key), std::move(value));
+  entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple(std::move(value)));
 }
 
 bool Dict::erase(std::string_view key) {
-  auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == key; });
+  auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return same_key(e.first, key); });
   if (it == entries_.end()) return false;
   entries_.erase(it);
   return true;
@@ -40,7 +48,7 @@ bool Dict::contains(std::string_view key) const { return find(key) != nullptr; }
 
 const Value* Dict::find(std::string_view key) const {
   for (const Entry& entry : entries_) {
-    if (entry.first == key) return &entry.second;
+    if (same_key(entry.first, key)) return &entry.second;
   }
   return nullptr;
 }
@@ -56,6 +64,10 @@ bool Dict::get_bool(std::string_view key, bool fallback) const { return get(key)
 int64_t Dict::get_int(std::string_view key, int64_t fallback) const { return get(key).as_int(fallback); }
 double Dict::get_real(std::string_view key, double fallback) const { return get(key).as_real(fallback); }
 std::string Dict::get_text(std::string_view key, std::string_view fallback) const { return get(key).as_text(fallback); }
+std::string_view Dict::get_text_view(std::string_view key, std::string_view fallback) const {
+  const std::string* text = get(key).if_text();
+  return text ? std::string_view(*text) : fallback;
+}
 Point Dict::get_point(std::string_view key, Point fallback) const { return get(key).as_point(fallback); }
 
 bool operator==(const Dict& a, const Dict& b) { return a.entries_ == b.entries_; }

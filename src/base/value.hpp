@@ -25,16 +25,21 @@ class Dict {
  public:
   using Entry = std::pair<std::string, Value>;
   using const_iterator = std::vector<Entry>::const_iterator;
+  // One key and its value as a brace list names them.
+  struct Field;
 
   Dict() = default;
-  // A repeated key keeps its first position and takes the last value, as set() does.
-  Dict(std::initializer_list<Entry> entries);
+  // A repeated key keeps its first position and takes the last value, as set() does. Keeps room for a few keys
+  // set later: events take their late keys after they are built.
+  Dict(std::initializer_list<Field> fields);
   // Takes entries whose keys are already all different, as they stand, without searching them: readers of
   // large outside texts merge repeated keys themselves.
   static Dict from_unique_entries(std::vector<Entry> entries);
 
   // Replaces the value of a present key in place, or appends the key.
-  void set(std::string key, Value value);
+  void set(std::string_view key, Value value);
+  // Sets each key in turn, as set() does, making room for them and a few later keys at once.
+  void update(std::initializer_list<Field> fields);
   bool erase(std::string_view key);
 
   bool contains(std::string_view key) const;
@@ -47,6 +52,8 @@ class Dict {
   int64_t get_int(std::string_view key, int64_t fallback = 0) const;
   double get_real(std::string_view key, double fallback = 0.0) const;
   std::string get_text(std::string_view key, std::string_view fallback = {}) const;
+  // The text under key without copying it: valid while the dictionary holds it unchanged.
+  std::string_view get_text_view(std::string_view key, std::string_view fallback = {}) const;
   Point get_point(std::string_view key, Point fallback = {}) const;
 
   size_t size() const;
@@ -58,6 +65,10 @@ class Dict {
   friend bool operator==(const Dict&, const Dict&);
 
  private:
+  static constexpr size_t ROOM_FOR_LATER_KEYS = 2;
+
+  void _put(std::string_view key, Value&& value);
+
   std::vector<Entry> entries_;
 };
 
@@ -126,7 +137,15 @@ class Value {
   std::variant<std::monostate, bool, int64_t, double, std::string, Point, Rect, Array, Dict> data_;
 };
 
+// The value is mutable so that the dictionary built from the braces takes it over instead of copying it: the
+// braces' own array is const.
+struct Dict::Field {
+  std::string_view key;
+  mutable Value value;
+};
+
 // Defined once Value is complete: a vector's members need their element type whole.
+inline void Dict::set(std::string_view key, Value value) { _put(key, std::move(value)); }
 inline size_t Dict::size() const { return entries_.size(); }
 inline bool Dict::empty() const { return entries_.empty(); }
 inline Dict::const_iterator Dict::begin() const { return entries_.begin(); }

@@ -56,6 +56,21 @@ TEST(Dict, LookupsGiveTheFallbackForMissingKeysAndOtherKinds) {
   EXPECT_EQ(d.find("missing"), nullptr);
 }
 
+TEST(Dict, BracesAndUpdatesKeepARepeatedKeyWhereItFirstStoodWithItsLastValue) {
+  const Array cells{Point{0, 0}, "a text longer than any short string kept inline"};
+  Dict d{{"kind", "move"}, {"to", Point{1, 2}}, {"kind", "bonk"}, {"cells", cells}};
+  d.update({{"to", Point{3, 4}}, {"dir", 2}, {"dir", 3}});
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : d) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"kind", "to", "cells", "dir"}));
+  EXPECT_EQ(d.get_text("kind"), "bonk");
+  EXPECT_EQ(d.get_point("to"), (Point{3, 4}));
+  EXPECT_EQ(d.get("cells"), Value(cells));
+  EXPECT_EQ(d.get_int("dir"), 3);
+  EXPECT_EQ(d.get_text_view("kind"), "bonk");
+  EXPECT_EQ(d.get_text_view("dir", "none"), "none");
+}
+
 TEST(Dict, EqualityDependsOnKeyOrder) {
   EXPECT_EQ((Dict{{"a", 1}, {"b", 2}}), (Dict{{"a", 1}, {"b", 2}}));
   EXPECT_NE((Dict{{"a", 1}, {"b", 2}}), (Dict{{"b", 2}, {"a", 1}}));

@@ -18,7 +18,7 @@ std::string letter_of(std::string_view letters, int64_t i) {
 }
 
 bool is_floor_change(const Value& event) {
-  const std::string kind = event.if_dict() ? event.if_dict()->get_text("kind") : "";
+  const std::string_view kind = event_kind(event);
   return kind == "descend" || kind == "enter" || kind == "leave";
 }
 
@@ -186,7 +186,7 @@ void Run::_mark_visible(Array& events) const {
   for (auto event = events.begin(); event != events.end(); ++event) {
     Dict* record = event->if_dict();
     if (!record) continue;
-    const std::string kind = record->get_text("kind");
+    const std::string_view kind = record->get_text_view("kind");
     if (kind != "enemy_move" && kind != "enemy_turn") continue;
     // Before a change of floor it happened on the level the hero has just left.
     bool seen = false;
@@ -200,8 +200,7 @@ void Run::_mark_visible(Array& events) const {
 
 bool Run::_refused(const Array& events) {
   if (events.empty()) return false;
-  const Dict* first = events.front().if_dict();
-  return first && first->get_text("kind") == "rejected";
+  return event_kind(events.front()) == "rejected";
 }
 
 bool Run::_accepted(const Array& events) { return !events.empty() && !_refused(events); }

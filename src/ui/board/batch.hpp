@@ -44,9 +44,6 @@ struct Batch {
   std::vector<Point> blasted;
 };
 
-// An event's "kind"; empty for anything else.
-std::string_view event_kind(const Value& event);
-
 // What one kind of event schedules.
 using KindRule = void (*)(BoardRenderer& board, const GameEvent& event, Batch& batch);
 

@@ -22,12 +22,12 @@ struct HitOutcome {
 namespace detail {
 
 inline void append_hit_outcome(GameEvent& event, const HitOutcome& hit) {
-  event.set("damage", hit.damage);
-  event.set("crit", hit.crit);
-  event.set("lost", hit.lost);
-  event.set("armor_lost", hit.armor_lost);
-  event.set("hp", hit.hp);
-  event.set("dead", hit.dead);
+  event.update({{"damage", hit.damage},
+                {"crit", hit.crit},
+                {"lost", hit.lost},
+                {"armor_lost", hit.armor_lost},
+                {"hp", hit.hp},
+                {"dead", hit.dead}});
 }
 
 inline GameEvent enemy_hit(int64_t id, const HitOutcome& hit) {
