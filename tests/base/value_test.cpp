@@ -71,6 +71,16 @@ TEST(Dict, BracesAndUpdatesKeepARepeatedKeyWhereItFirstStoodWithItsLastValue) {
   EXPECT_EQ(d.get_text_view("dir", "none"), "none");
 }
 
+TEST(Dict, KeysOfOneLengthAndFirstLetterStayApart) {
+  Dict d{{"lost", 1}, {"life", 2}};
+  d.set("lane", 3);
+  EXPECT_EQ(d.size(), 3u);
+  EXPECT_EQ(d.get_int("lost"), 1);
+  EXPECT_EQ(d.get_int("life"), 2);
+  EXPECT_TRUE(d.erase("lane"));
+  EXPECT_EQ(d.get_int("life"), 2);
+}
+
 TEST(Dict, EqualityDependsOnKeyOrder) {
   EXPECT_EQ((Dict{{"a", 1}, {"b", 2}}), (Dict{{"a", 1}, {"b", 2}}));
   EXPECT_NE((Dict{{"a", 1}, {"b", 2}}), (Dict{{"b", 2}, {"a", 1}}));
