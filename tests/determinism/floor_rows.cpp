@@ -1,6 +1,7 @@
 // Rows of the floors: searches and sight over a grid carved by a seeded generator.
 #include <fmt/format.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ namespace game::determinism {
 
 namespace {
 
-Value cells(const std::vector<Point>& points) {
+Value cells(std::span<const Point> points) {
   Array items;
   for (Point p : points) items.push_back(p);
   return items;

@@ -40,19 +40,24 @@ int32_t Fog::known_count() const {
   return static_cast<int32_t>(std::count_if(state.begin(), state.end(), [](uint8_t s) { return s != UNKNOWN; }));
 }
 
-std::vector<Point> Fog::refresh(const Maze& maze, Point hero, const ThingMap& things) {
+std::span<const Point> Fog::refresh(const Maze& maze, Point hero, const ThingMap& things) {
   std::replace(state.begin(), state.end(), uint8_t{VISIBLE}, uint8_t{REMEMBERED});
   _put_on_trail(hero);
-  std::vector<Point> first_seen;
+  first_seen_.clear();
   for (Point cell : sight_.from(maze, hero, sight_steps)) {
     if (!in_bounds(cell)) continue;
     const int32_t index = idx(cell);
-    if (state[index] == UNKNOWN) first_seen.push_back(cell);
+    if (state[index] == UNKNOWN) first_seen_.push_back(cell);
     state[index] = VISIBLE;
-    const auto thing = things.find(index);
-    memory[static_cast<size_t>(index)] = thing == things.end() ? std::nullopt : std::optional<Thing>(thing->second);
+    memory[static_cast<size_t>(index)].reset();
   }
-  return first_seen;
+  // Every visible cell was seen just now, so the things on visible cells are what it saw.
+  for (const auto& [index, thing] : things) {
+    if (index >= 0 && index < static_cast<int64_t>(state.size()) && state[static_cast<size_t>(index)] == VISIBLE) {
+      memory[static_cast<size_t>(index)] = thing;
+    }
+  }
+  return first_seen_;
 }
 
 void Fog::_put_on_trail(Point hero) {

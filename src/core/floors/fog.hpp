@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "base/point.hpp"
@@ -48,8 +49,8 @@ class Fog {
 
   // Sees from the hero's cell: what was visible becomes remembered, the hero's cell heads the trail, and every
   // cell in sight becomes visible and remembers the thing lying on it. Returns the cells seen for the first time,
-  // in sight order.
-  std::vector<Point> refresh(const Maze& maze, Point hero, const ThingMap& things = {});
+  // in sight order; they stay valid until the next refresh.
+  std::span<const Point> refresh(const Maze& maze, Point hero, const ThingMap& things = {});
 
   // The cells seen from a cell: the cell, its room, the room it peeks into, then `steps` rings of open
   // neighbours. Off-grid cells are never seen.
@@ -59,6 +60,7 @@ class Fog {
   void _put_on_trail(Point hero);
 
   Sight sight_;
+  std::vector<Point> first_seen_;
 };
 
 }  // namespace game

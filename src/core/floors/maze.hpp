@@ -107,6 +107,10 @@ class Maze {
   // Visits the cells open_neighbors lists, in its order, without building the list.
   template <typename Visit>
   void each_open_neighbor(Point cell, Visit visit) const;
+  // The same for a cell on the grid, handing each neighbour to the visit with its index: what a search over the
+  // cells asks at every step.
+  template <typename Visit>
+  void each_open_neighbor_with_index(Point cell, Visit visit) const;
   bool connected(Point a, Point b) const;
   // The cells passed going straight from the cell while the wall ahead is open, the cell itself excluded.
   std::vector<Point> line(Point cell, int32_t d) const;
@@ -182,9 +186,18 @@ void Maze::each_room_cell(int32_t room_id, Visit visit) const {
 
 template <typename Visit>
 void Maze::each_open_neighbor(Point cell, Visit visit) const {
-  for (int32_t d : DIRECTIONS) {
-    if (is_open(cell, d)) visit(neighbor_cell(cell, d));
-  }
+  if (!in_bounds(cell)) return;
+  each_open_neighbor_with_index(cell, [&visit](Point neighbor, int32_t) { visit(neighbor); });
+}
+
+template <typename Visit>
+void Maze::each_open_neighbor_with_index(Point cell, Visit visit) const {
+  const int32_t index = idx(cell);
+  const uint8_t closed = walls[static_cast<size_t>(index)];
+  if ((closed & WALL_N) == 0 && cell.y > 0) visit(Point{cell.x, cell.y - 1}, index - width);
+  if ((closed & WALL_E) == 0 && cell.x + 1 < width) visit(Point{cell.x + 1, cell.y}, index + 1);
+  if ((closed & WALL_S) == 0 && cell.y + 1 < height) visit(Point{cell.x, cell.y + 1}, index + width);
+  if ((closed & WALL_W) == 0 && cell.x > 0) visit(Point{cell.x - 1, cell.y}, index - 1);
 }
 
 }  // namespace game

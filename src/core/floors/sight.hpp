@@ -16,9 +16,12 @@ class Sight {
   // The cells seen from a cell: the cell, its room, the room it peeks into, then `steps` rings of open
   // neighbours. Off-grid cells are never seen. The cells stay valid until the next look.
   std::span<const Point> from(const Maze& maze, Point cell, int32_t steps);
+  // The cells seen from any of the cells, each once, in one look: a ring around all of them at once holds what
+  // the rings around each of them hold.
+  std::span<const Point> from_any(const Maze& maze, std::span<const Point> cells, int32_t steps);
 
  private:
-  void _see(const Maze& maze, Point at);
+  void _see(Point at, int32_t index);
   void _see_room(const Maze& maze, int32_t room_id);
 
   std::vector<Point> seen_;

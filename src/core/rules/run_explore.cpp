@@ -1,6 +1,5 @@
 // Exploration, the fogs, the score and the score card.
 #include <algorithm>
-#include <deque>
 #include <limits>
 
 #include "core/bosses/necromancer.hpp"
@@ -65,25 +64,22 @@ void Run::apply_fog_stats() {
 CellSet Run::_bonus_cells(const Maze& main, const ThingMap& main_things) const {
   CellSet bonus;
   if (!main.in_bounds(main.start)) return bonus;
-  const int32_t sight_steps = stat_int32(stats, "sight_steps");
   const size_t cells = static_cast<size_t>(main.cell_count());
-  std::vector<uint8_t> walked(cells, 0);
+  std::vector<uint8_t> entered(cells, 0);
+  std::vector<Point> walked{main.start};
+  entered[static_cast<size_t>(main.idx(main.start))] = 1;
+  for (size_t head = 0; head < walked.size(); ++head) {
+    main.each_open_neighbor_with_index(walked[head], [&](Point next, int32_t index) {
+      if (entered[static_cast<size_t>(index)] || stops_the_walk(main_things, index)) return;
+      entered[static_cast<size_t>(index)] = 1;
+      walked.push_back(next);
+    });
+  }
+  // What is seen from any walked cell, by cell index.
   std::vector<uint8_t> in_sight(cells, 0);
-  std::deque<Point> queue{main.start};
-  walked[static_cast<size_t>(main.idx(main.start))] = 1;
   Sight sight;
-  while (!queue.empty()) {
-    const Point cell = queue.front();
-    queue.pop_front();
-    for (Point seen : sight.from(main, cell, sight_steps)) in_sight[static_cast<size_t>(main.idx(seen))] = 1;
-    for (int32_t d : DIRECTIONS) {
-      if (!main.is_open(cell, d)) continue;
-      const Point next = main.neighbor_cell(cell, d);
-      const int32_t index = main.idx(next);
-      if (walked[static_cast<size_t>(index)] || stops_the_walk(main_things, index)) continue;
-      walked[static_cast<size_t>(index)] = 1;
-      queue.push_back(next);
-    }
+  for (Point seen : sight.from_any(main, walked, stat_int32(stats, "sight_steps"))) {
+    in_sight[static_cast<size_t>(main.idx(seen))] = 1;
   }
   for (size_t i = 0; i < cells; ++i) {
     if (in_sight[i]) bonus.insert(bonus.end(), static_cast<int32_t>(i));

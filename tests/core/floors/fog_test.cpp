@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "maze_kit.hpp"
@@ -86,6 +88,26 @@ TEST(Fog, SightSeesTheCellItsRoomAndItsPeekThenRingsThroughOpenWalls) {
   }
 }
 
+TEST(Fog, ALookFromManyCellsSeesWhatTheLooksFromEachSee) {
+  const Maze maze = peek_maze();
+  const std::vector<Point> from = {{0, 1}, {-1, 0}, {3, 2}, {5, 2}, {0, 1}};
+  Sight sight;
+  for (int32_t steps : {-1, 0, 1, 2, 3}) {
+    std::set<std::pair<int32_t, int32_t>> each;
+    for (Point cell : from) {
+      for (Point seen : Fog::sight(maze, cell, steps)) each.insert({seen.x, seen.y});
+    }
+    std::set<std::pair<int32_t, int32_t>> at_once;
+    size_t looked = 0;
+    for (Point seen : sight.from_any(maze, from, steps)) {
+      at_once.insert({seen.x, seen.y});
+      ++looked;
+    }
+    EXPECT_EQ(at_once, each) << "steps " << steps;
+    EXPECT_EQ(looked, at_once.size()) << "steps " << steps;
+  }
+}
+
 TEST(Fog, SightSkipsRoomCellsOffTheGrid) {
   Maze maze = open_maze(2, 2);
   maze.rooms = {{-1, -1, 3, 2}, {1, 1, 5, 5}};
@@ -152,8 +174,9 @@ TEST(Fog, ACellRemembersWhatLayThereWhenItWasLastSeen) {
   EXPECT_EQ(fog.remembered({2, 0}), coin);
   EXPECT_TRUE(fog.remembered({0, 0}).empty());
 
-  // Out of sight the coin stays remembered; seen again after it was taken, the cell forgets it.
-  fog.refresh(corridor, {0, 0});
+  // Out of sight the coin stays remembered, whatever lies there now; seen again after it was taken, the cell
+  // forgets it.
+  fog.refresh(corridor, {0, 0}, {{2, Thing::make(Thing::CRATE, {2, 0})}});
   EXPECT_EQ(fog.remembered({2, 0}), coin);
   fog.refresh(corridor, {1, 0});
   EXPECT_TRUE(fog.remembered({2, 0}).empty());
