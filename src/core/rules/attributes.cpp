@@ -228,9 +228,13 @@ std::string Attributes::signature(const Value& stats) {
   std::string text;
   for (const auto& [key, value] : clean_stats(stats)) {
     if (!text.empty()) text += ',';
-    text += value.is_real() ? with_decimals(value.as_real(), 3) : text_form(value);
+    text += stat_signature(value);
   }
   return text;
+}
+
+std::string Attributes::stat_signature(const Value& value) {
+  return value.is_real() ? with_decimals(value.as_real(), 3) : text_form(value);
 }
 
 StatSet Attributes::max_stats() { return resolve(all_ids()); }

@@ -96,6 +96,8 @@ class Attributes {
   static StatSet clean_stats(const Value& stats);
   // The stats joined by commas in key order, reals with three decimals. The state hash is taken over it.
   static std::string signature(const Value& stats);
+  // One clean stat as the signature writes it.
+  static std::string stat_signature(const Value& value);
   static StatSet max_stats();
   static StatSet demo_stats();
   // The baseline with the tutorial nodes' effects; the run cleans it.

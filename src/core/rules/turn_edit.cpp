@@ -29,10 +29,10 @@ std::string edit_form(std::string_view key, const Value& value) {
   return text_form(value);
 }
 
-// Compared as the state hash sees them: after cleaning, reals at three decimals.
-bool differs(std::string_view key, const StatSet& before, const StatSet& after) {
-  const std::string name(key);
-  return Attributes::signature(Dict{{name, before.get(key)}}) != Attributes::signature(Dict{{name, after.get(key)}});
+// Compared as the state hash sees them: clean, reals at three decimals. A key other than start_hp, which max_hp
+// caps, cleans alone as it cleans among the others, so its own piece of the signature decides.
+bool differs(std::string_view key, const StatSet& clean_before, const StatSet& clean_after) {
+  return Attributes::stat_signature(clean_before.get(key)) != Attributes::stat_signature(clean_after.get(key));
 }
 
 }  // namespace
