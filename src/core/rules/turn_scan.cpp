@@ -30,13 +30,13 @@ bool can_duel(const Enemy& enemy) {
 bool Turn::_scan(Run& run, Array& events) {
   std::vector<const Enemy*> candidates;
   Enemy* chosen = nullptr;
-  for (Point cell : run.maze.open_neighbors(run.hero.at)) {
+  run.maze.each_open_neighbor(run.hero.at, [&](Point cell) {
     Enemy* enemy = run.enemy_at(cell);
-    if (!enemy || !can_duel(*enemy)) continue;
+    if (!enemy || !can_duel(*enemy)) return;
     candidates.push_back(enemy);
     // One that stepped up this turn wins over one that was standing there; among equals the first does.
     if (!chosen || (enemy->moved_this_turn && !chosen->moved_this_turn)) chosen = enemy;
-  }
+  });
   if (!chosen) return false;
   run.duel_enemy_id = chosen->id;
   const int32_t dir = Maze::dir_between(run.hero.at, chosen->at);

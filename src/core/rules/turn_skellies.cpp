@@ -1,4 +1,5 @@
 // The skellies' turn: patrols, and the chase of a raised skelly.
+#include <bit>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,26 +23,30 @@ void decide(Run& run, const Enemy& skelly, std::string_view chosen, std::string_
   if (run.trace) run.trace->decide(skelly.trace_name(), chosen, reason, std::move(rejected));
 }
 
-// A patrol keeps to open cells with nothing on them and stays out of large rooms.
-bool _patrol_open(const Run& run, Point cell, int32_t d) {
-  if (!run.maze.is_open(cell, d)) return false;
-  const Point beyond = run.maze.neighbor_cell(cell, d);
-  return !run.thing_at(beyond) && run.maze.large_room_of(beyond) < 0;
-}
-
-int32_t _patrol_exits(const Run& run, Point cell) {
-  int32_t exits = 0;
-  for (int32_t d : DIRECTIONS) exits += _patrol_open(run, cell, d) ? 1 : 0;
-  return exits;
-}
-
-// The first patrol-open direction in N, E, S, W order other than `except`, or none.
-int32_t first_patrol_open(const Run& run, Point cell, int32_t except = DIR_NONE) {
-  for (int32_t d : DIRECTIONS) {
-    if (d != except && _patrol_open(run, cell, d)) return d;
+// The directions a patrol may take from a cell, one bit each: it keeps to open cells with nothing on them and
+// stays out of large rooms.
+class PatrolExits {
+ public:
+  PatrolExits(const Run& run, Point cell) {
+    for (int32_t d : DIRECTIONS) {
+      if (!run.maze.is_open(cell, d)) continue;
+      const Point beyond = run.maze.neighbor_cell(cell, d);
+      if (!run.thing_at(beyond) && run.maze.large_room_of(beyond) < 0) bits_ |= Maze::dir_bit(d);
+    }
   }
-  return DIR_NONE;
-}
+  bool open(int32_t d) const { return (bits_ & Maze::dir_bit(d)) != 0; }
+  int32_t count() const { return std::popcount(bits_); }
+  // The first open direction in N, E, S, W order other than `except`, or none.
+  int32_t first(int32_t except = DIR_NONE) const {
+    for (int32_t d : DIRECTIONS) {
+      if (d != except && open(d)) return d;
+    }
+    return DIR_NONE;
+  }
+
+ private:
+  uint32_t bits_ = 0;
+};
 
 // Steps from the hero per cell index, -1 where the chase does not reach: no further than CHASE_RANGE, never
 // through the chaser, and around things and other enemies.
@@ -121,28 +126,28 @@ void turn_to(Array& events, Enemy& skelly, int32_t heading) {
 void _skelly_step(Run& run, Array& events, Enemy& skelly) {
   const Point cell = skelly.at;
   const int32_t heading = skelly.dir;
-  const int32_t exits = _patrol_exits(run, cell);
-  if (exits == 0) {
+  const PatrolExits exits(run, cell);
+  if (exits.count() == 0) {
     decide(run, skelly, "hold", "boxed_in");
     return;
   }
   int32_t wanted = heading;
   std::string_view reason = "heading";
-  if (run.maze.room_of(cell) >= 0 && !_patrol_open(run, cell, heading)) {
+  if (run.maze.room_of(cell) >= 0 && !exits.open(heading)) {
     for (int32_t side : {(heading + 1) % 4, (heading + 3) % 4}) {
-      if (_patrol_open(run, cell, side)) {
+      if (exits.open(side)) {
         wanted = side;
         reason = "room_turn";
         break;
       }
     }
   }
-  if (!_patrol_open(run, cell, wanted)) {
+  if (!exits.open(wanted)) {
     const int32_t back = Maze::dir_opposite(heading);
-    const int32_t bend = exits == 2 ? first_patrol_open(run, cell, back) : DIR_NONE;
+    const int32_t bend = exits.count() == 2 ? exits.first(back) : DIR_NONE;
     if (bend == DIR_NONE) {
-      const int32_t turned = _patrol_open(run, cell, back) ? back : first_patrol_open(run, cell);
-      decide(run, skelly, choice("turn", turned), exits <= 1 ? "dead_end" : "junction_wall");
+      const int32_t turned = exits.open(back) ? back : exits.first();
+      decide(run, skelly, choice("turn", turned), exits.count() <= 1 ? "dead_end" : "junction_wall");
       turn_to(events, skelly, turned);
       return;
     }
@@ -161,7 +166,7 @@ void _skelly_step(Run& run, Array& events, Enemy& skelly) {
   if (run.trace) {
     Array rejected;
     for (int32_t d : DIRECTIONS) {
-      if (d != wanted && _patrol_open(run, cell, d)) rejected.emplace_back(choice("move", d));
+      if (d != wanted && exits.open(d)) rejected.emplace_back(choice("move", d));
     }
     decide(run, skelly, choice("move", wanted), reason, std::move(rejected));
   }
@@ -170,7 +175,7 @@ void _skelly_step(Run& run, Array& events, Enemy& skelly) {
   skelly.moved_this_turn = true;
   events.emplace_back(enemy_move_event(skelly.id, skelly.kind_name(), cell, ahead, wanted));
   // At a corridor junction the patrol turns back the way it came, so corridor patrols run to and fro.
-  if (_patrol_exits(run, ahead) >= 3 && run.maze.room_of(ahead) < 0) skelly.dir = Maze::dir_opposite(wanted);
+  if (PatrolExits(run, ahead).count() >= 3 && run.maze.room_of(ahead) < 0) skelly.dir = Maze::dir_opposite(wanted);
 }
 
 }  // namespace
