@@ -71,7 +71,6 @@ uint32_t hashed_number(uint32_t h, int64_t n) {
 
 void TextOut::write_quoted(const char* data, size_t size) {
   const std::string_view bytes(data, size);
-  const auto escaped = [](char c) { return c == '"' || c == '\\'; };
   TextOut& inner = *quoted_into_;
   size_t start = 0;
   for (size_t i = 0; i < bytes.size(); ++i) {

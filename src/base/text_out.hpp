@@ -61,6 +61,7 @@ class TextOut {
 
  private:
   // Each quote and backslash behind a backslash.
+  static constexpr bool escaped(char c) { return c == '"' || c == '\\'; }
   void write_quoted(const char* bytes, size_t size);
   // FNV-1a 32 of the bytes so quoted. The plain run between two escapes is a loop of its own: a test for the escape
   // inside the hashing loop becomes a select in the browser build, which puts a second multiply on every byte.
@@ -68,7 +69,7 @@ class TextOut {
     const char* at = bytes.data();
     const char* const end = at + bytes.size();
     while (true) {
-      for (; at != end && *at != '"' && *at != '\\'; ++at) h = fnv1a32_byte(h, *at);
+      for (; at != end && !escaped(*at); ++at) h = fnv1a32_byte(h, *at);
       if (at == end) return h;
       h = fnv1a32_byte(fnv1a32_byte(h, '\\'), *at);
       ++at;

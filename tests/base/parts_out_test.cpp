@@ -63,6 +63,21 @@ TEST(PartsOut, ANumberListHashesAsItsTextAfterEveryRunningHash) {
   }
 }
 
+TEST(PartsOut, NumbersHashAsTheirDigitsAtEveryLength) {
+  for (const int64_t n : {int64_t{0}, int64_t{9}, int64_t{-1}, int64_t{99'999'999}, int64_t{100'000'000},
+                          int64_t{-99'999'999}, int64_t{-100'000'000}, std::numeric_limits<int64_t>::max()}) {
+    PartsArray parts;
+    PartsHash hash;
+    for (PartsOut* out : {static_cast<PartsOut*>(&parts), static_cast<PartsOut*>(&hash)}) {
+      out->open();
+      out->number(n);
+      out->point({static_cast<int32_t>(n % 1'000'000'000), -7});
+      out->close();
+    }
+    EXPECT_EQ(hash.value(), string_hash(text_form(parts.array))) << text_form(parts.array);
+  }
+}
+
 TEST(PartsOut, AnEmptyArrayHashesAsItsBrackets) {
   PartsHash hash;
   hash.open();
